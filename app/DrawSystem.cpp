@@ -1,0 +1,72 @@
+// Redrawing the scene from the simulation state, with the trail samples.
+#include "Form1.h"
+
+#include "toolkit/DrawingSurface.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+const QColor kAxisGrey(100, 100, 100);
+const QColor kRed(255, 0, 0);
+const QColor kLightBlue(0, 200, 255);
+const QColor kYellow(255, 255, 0);
+} // namespace
+
+void Form1::DrawSystem()
+{
+    Picture1->clear();
+    Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, kAxisGrey);
+    Picture1->line(0, -HalfWidth1, 0, HalfWidth1, kAxisGrey);
+    Picture1->setFillColor(kRed);
+    Picture2->setFillColor(kRed);
+    if (EarthMoonMode == kFalse)
+        Picture1->circle(XSun, YSun, BodyRadius, kRed);
+    Picture1->setFillColor(kLightBlue);
+    if (ObserverName == QStringLiteral("Sun")) {
+        Picture2->hide();
+        Label2[9]->hide();
+    }
+
+    bool storesSample = false;
+    if (NBodies >= 1 && RedrawCount % 40 == 0) {
+        RedrawCount = 0;
+        if (TrailCount < kMaxTrailPoints) {
+            ++TrailCount;
+            storesSample = true;
+        }
+    }
+
+    // The inset is cleared before each body's point, so it keeps the last drawn point alone.
+    // When the observer is the last body, that point would be the observer itself, fixed at
+    // the centre; the last other body is drawn instead, so the inset shows what the observer sees.
+    const int bodies = std::min<int>(NBodies, kMaxBodies);
+    int insetBody = bodies - 1;
+    if (insetBody == Observer && bodies > 1)
+        insetBody = bodies - 2;
+
+    for (int i = 0; i < bodies; ++i) {
+        const double XDraw = XBody[i] * Scale1;
+        const double YDraw = YBody[i] * Scale1;
+        Picture1->circle(XDraw, YDraw, BodyRadius / 2, kLightBlue);
+        if (i == insetBody) {
+            const double XInset = (XBody[i] - XBody[Observer]) * Scale2;
+            const double YInset = (YBody[i] - YBody[Observer]) * Scale2;
+            Picture2->clear();
+            Picture2->setPenWidth(5);
+            Picture2->point(XInset, YInset, kLightBlue);
+        }
+        if (storesSample) {
+            TrailX[i][TrailCount] = float(XDraw);
+            TrailY[i][TrailCount] = float(YDraw);
+        }
+    }
+
+    for (int i = 0; i < bodies; ++i) {
+        trailBuffer_.clear();
+        for (int k = 1; k <= TrailCount; ++k)
+            trailBuffer_.emplace_back(TrailX[i][k], TrailY[i][k]);
+        Picture1->points(trailBuffer_, kYellow);
+    }
+}

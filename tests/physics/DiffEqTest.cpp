@@ -1,0 +1,226 @@
+#include <array>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ArithmeticError.h"
+#include "DiffEq.h"
+#include "TestSupport.h"
+
+namespace {
+
+using Kind = ArithmeticError::Kind;
+
+const DiffEq diffEq;
+
+// --- accx / accy -----------------------------------------------------------
+
+TEST(DiffEqPull, SumsThePullOfTheOriginAndOfTheSecondBody) {
+    // Origin: -8*(2, 0)/2^3 = (-2, 0); second body: 125*(3, 4)/5^3 = (3, 4).
+    EXPECT_EQ(diffEq.accx(8, 125, 2, 0, 5, 4), 1.0);
+    EXPECT_EQ(diffEq.accy(8, 125, 2, 0, 5, 4), 4.0);
+    // Each pull alone, so a swapped sign or term shows.
+    EXPECT_EQ(diffEq.accx(8, 0, 2, 0, 5, 4), -2.0);
+    EXPECT_EQ(diffEq.accy(0, 125, 2, 0, 5, 4), 4.0);
+}
+
+TEST(DiffEqPull, FailsAtTheOriginAndAtTheSecondBodyEvenWithoutMass) {
+    struct Case {
+        const char* name;
+        double GM0, GMB, X0, Y0;
+    };
+    const Case cases[] = {
+        {"origin", 8, 125, 0, 0},
+        {"origin, no mass there", 0, 125, 0, 0},
+        {"second body", 8, 125, 5, 4},
+        {"second body, no mass there", 8, 0, 5, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failureOf([&] { diffEq.accx(c.GM0, c.GMB, c.X0, c.Y0, 5, 4); }),
+                  Kind::DivisionByZero)
+            << c.name;
+        EXPECT_EQ(failureOf([&] { diffEq.accy(c.GM0, c.GMB, c.X0, c.Y0, 5, 4); }),
+                  Kind::DivisionByZero)
+            << c.name;
+    }
+}
+
+// --- TwoBodyMotion ---------------------------------------------------------
+
+struct Planar {
+    double x, y, vx, vy;
+};
+
+struct SecondBody {
+    double x, y, vx, vy;
+};
+
+Planar twoBodyStep(Planar s, const SecondBody& b, double dt, double mass0, double massB) {
+    diffEq.TwoBodyMotion(s.x, s.y, s.vx, s.vy, b.x, b.y, b.vx, b.vy, dt, mass0, massB);
+    return s;
+}
+
+void expectSame(const Planar& a, const Planar& b, const char* what) {
+    EXPECT_EQ(a.x, b.x) << what;
+    EXPECT_EQ(a.y, b.y) << what;
+    EXPECT_EQ(a.vx, b.vx) << what;
+    EXPECT_EQ(a.vy, b.vy) << what;
+}
+
+TEST(DiffEqTwoBodyMotion, WorkedStepMatchesItsFiguresAndNotTheClassicalMethods) {
+    const Planar s = twoBodyStep({1000, 0, 0, 0.08}, {3000, 4000, 0, 0}, 100, 1e20, 5e19);
+    const std::array<double, 4> got{s.x, s.y, s.vx, s.vy};
+    const std::array<const char*, 4> figures{"999.9615127", "8.000767367", "-6.597815214e-4",
+                                             "0.08001271342"};
+    const std::array<const char*, 4> classical{"999.9670108", "8.000657742", "-6.597741796e-4",
+                                               "0.08001227204"};
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_TRUE(matchesFigure(got[i], figures[i]));
+        EXPECT_FALSE(Figure(classical[i]).matches(got[i])) << "classical figure " << classical[i];
+    }
+}
+
+TEST(DiffEqTwoBodyMotion, SecondBodysVelocityIsNeverRead) {
+    const Planar start{1000, 0, 0, 0.08};
+    const Planar a = twoBodyStep(start, {3000, 4000, 0, 0}, 100, 1e20, 5e19);
+    const Planar b = twoBodyStep(start, {3000, 4000, -1e300, 7.5}, 100, 1e20, 5e19);
+    expectSame(a, b, "different VXB, VYB");
+}
+
+TEST(DiffEqTwoBodyMotion, WithoutMassTheSecondBodysPlaceDoesNotMatter) {
+    const Planar start{1000, 0, 0, 0.08};
+    const Planar a = twoBodyStep(start, {3000, 4000, 0, 0}, 100, 1e20, 0);
+    const Planar b = twoBodyStep(start, {-7e5, 2e9, 0, 0}, 100, 1e20, 0);
+    expectSame(a, b, "MassB = 0, second body moved");
+}
+
+TEST(DiffEqTwoBodyMotion, ZeroStepOrNoMassesMovesInAStraightLine) {
+    const Planar start{1000, -200, 0.3, -0.05};
+    expectSame(twoBodyStep(start, {3000, 4000, 0, 0}, 0, 1e20, 5e19), start, "dt = 0");
+
+    const Planar s = twoBodyStep(start, {3000, 4000, 0, 0}, 100, 0, 0);
+    EXPECT_EQ(s.vx, 0.3);
+    EXPECT_EQ(s.vy, -0.05);
+    EXPECT_NEAR(s.x, 1030, 1e-12);
+    EXPECT_NEAR(s.y, -205, 1e-12);
+}
+
+TEST(DiffEqTwoBodyMotion, DivisionFailureAtAnyStageLeavesTheStateAsItWas) {
+    struct Case {
+        const char* name;
+        Planar start;
+        double dt;
+    };
+    // Second body at (3000, 4000).
+    const Case cases[] = {
+        {"start at the origin", {0, 0, 1, 1}, 100},
+        {"start at the origin, zero step", {0, 0, 1, 1}, 0},
+        {"start at the second body", {3000, 4000, 1, 1}, 100},
+        {"stage-2 point at the origin", {1000, 0, -20, 0}, 100},
+        {"stage-2 point at the second body", {2000, 4000, 20, 0}, 100},
+    };
+    for (const auto& c : cases) {
+        Planar s = c.start;
+        const auto failure = failureOf([&] {
+            diffEq.TwoBodyMotion(s.x, s.y, s.vx, s.vy, 3000, 4000, 0, 0, c.dt, 1e20, 5e19);
+        });
+        EXPECT_EQ(failure, Kind::DivisionByZero) << c.name;
+        expectSame(s, c.start, c.name);
+    }
+}
+
+// --- acc / RungeKutta4 -----------------------------------------------------
+
+TEST(DiffEqAcc, ComponentOfTheCentralPull) {
+    EXPECT_EQ(diffEq.acc(2, 3, 2), -0.75);
+    EXPECT_EQ(diffEq.acc(2, 0, 2), 0.0);
+    EXPECT_EQ(diffEq.acc(2, -3, 2), 0.75);
+    EXPECT_EQ(failureOf([] { diffEq.acc(2, 3, 0); }), Kind::DivisionByZero);
+    EXPECT_EQ(failureOf([] { diffEq.acc(2, 0, 0); }), Kind::DivisionByZero);
+}
+
+struct Spatial {
+    double x, y, z, vx, vy, vz;
+};
+
+Spatial rk4Step(Spatial s, double dt, double mass) {
+    diffEq.RungeKutta4(s.x, s.y, s.z, s.vx, s.vy, s.vz, dt, mass);
+    return s;
+}
+
+std::array<double, 6> values(const Spatial& s) { return {s.x, s.y, s.z, s.vx, s.vy, s.vz}; }
+
+TEST(DiffEqRungeKutta4, WorkedStepMatchesItsFiguresAndNotTheClassicalMethods) {
+    const Spatial s = rk4Step({3000, 4000, 12000, 1.5, -2, 0.5}, 60, 6e24);
+    const auto got = values(s);
+    const std::array<const char*, 6> figures{"3088.84145", "3878.48584", "12025.4078",
+                                             "1.46682177", "-2.04314550", "0.368788760"};
+    const std::array<const char*, 6> classical{"3089.00694", "3878.70213", "12026.0638",
+                                               "1.46674633", "-2.04302807", "0.368786787"};
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_TRUE(matchesFigure(got[i], figures[i]));
+        EXPECT_FALSE(Figure(classical[i]).matches(got[i])) << "classical figure " << classical[i];
+    }
+}
+
+TEST(DiffEqRungeKutta4, ZeroStepReturnsTheStateUnchanged) {
+    const Spatial start{3000, 4000, 12000, 1.5, -2, 0.5};
+    EXPECT_EQ(values(rk4Step(start, 0, 6e24)), values(start));
+}
+
+TEST(DiffEqRungeKutta4, ACoordinateAtRestAtZeroStaysExactlyZero) {
+    struct Case {
+        const char* name;
+        Spatial start;
+    };
+    const Case cases[] = {
+        {"in the plane z = 0", {7000, -1000, 0, 1, 7.4, 0}},
+        {"on the x axis, moving along it", {7000, 0, 0, -3, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Spatial s = c.start;
+        for (int i = 0; i < 100; ++i)
+            s = rk4Step(s, 60, 6e24);
+        EXPECT_EQ(s.z, 0.0) << c.name;
+        EXPECT_EQ(s.vz, 0.0) << c.name;
+        if (c.start.y == 0) {
+            EXPECT_EQ(s.y, 0.0) << c.name;
+            EXPECT_EQ(s.vy, 0.0) << c.name;
+        }
+    }
+}
+
+TEST(DiffEqRungeKutta4, WithoutMassEachCoordinateMovesByItsVelocity) {
+    const Spatial s = rk4Step({3000, -400, 50, 1.5, 2, -0.25}, 60, 0);
+    EXPECT_NEAR(s.x, 3090, 1e-11);
+    EXPECT_NEAR(s.y, -280, 1e-11);
+    EXPECT_NEAR(s.z, 35, 1e-11);
+    EXPECT_EQ(s.vx, 1.5);
+    EXPECT_EQ(s.vy, 2);
+    EXPECT_EQ(s.vz, -0.25);
+}
+
+TEST(DiffEqRungeKutta4, DivisionFailureAtAnyStageLeavesTheStateAsItWas) {
+    struct Case {
+        const char* name;
+        Spatial start;
+        double dt;
+    };
+    const Case cases[] = {
+        {"start at the origin", {0, 0, 0, 1, 2, 3}, 60},
+        {"start at the origin, zero step", {0, 0, 0, 1, 2, 3}, 0},
+        {"stage-2 point at the origin", {3000, 0, 0, -100, 0, 0}, 60},
+        {"stage-2 point at the origin, off axis", {3000, 600, -1200, -100, -20, 40}, 60},
+    };
+    for (const auto& c : cases) {
+        Spatial s = c.start;
+        const auto failure = failureOf([&] {
+            diffEq.RungeKutta4(s.x, s.y, s.z, s.vx, s.vy, s.vz, c.dt, 6e24);
+        });
+        EXPECT_EQ(failure, Kind::DivisionByZero) << c.name;
+        EXPECT_EQ(values(s), values(c.start)) << c.name;
+    }
+}
+
+} // namespace
