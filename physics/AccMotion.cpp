@@ -80,8 +80,7 @@ void AccMotion::Collision(const double& xC1, const double& yC1, const double& xC
     try {
         const double ex = checked::div(checked::sub(xC2, xC1, op), dc, op);
         const double ey = checked::div(checked::sub(yC2, yC1, op), dc, op);
-        const double s =
-            checked::add(checked::mul(vCx, ex, op), checked::mul(vCy, ey, op), op);
+        const double s = checked::add(checked::mul(vCx, ex, op), checked::mul(vCy, ey, op), op);
         vCx = checked::sub(vCx, checked::mul(checked::mul(2.0, s, op), ex, op), op);
         vCy = checked::sub(vCy, checked::mul(checked::mul(2.0, s, op), ey, op), op);
     } catch (const ArithmeticError&) {
@@ -99,8 +98,8 @@ void AccMotion::LineCollision(const double& r, const double& x, const double& y,
     const double t = checked::add(checked::mul(checked::sub(x, xA, op), ux, op),
                                   checked::mul(checked::sub(y, yA, op), uy, op), op);
     // Q^2 - T^2 can round below zero for a point on the line; that fails.
-    const double h = checked::sqrt(
-        checked::sub(checked::pow(q, 2.0, op), checked::pow(t, 2.0, op), op), op);
+    const double h =
+        checked::sqrt(checked::sub(checked::pow(q, 2.0, op), checked::pow(t, 2.0, op), op), op);
     if (h <= r) {
         const double s = checked::add(checked::mul(ux, vx, op), checked::mul(uy, vy, op), op);
         vx = checked::sub(checked::mul(checked::mul(2.0, s, op), ux, op), vx, op);

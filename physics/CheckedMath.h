@@ -23,9 +23,15 @@ inline double finite(double r, const char* operation) {
     return r;
 }
 
-inline double add(double a, double b, const char* operation) { return finite(a + b, operation); }
-inline double sub(double a, double b, const char* operation) { return finite(a - b, operation); }
-inline double mul(double a, double b, const char* operation) { return finite(a * b, operation); }
+inline double add(double a, double b, const char* operation) {
+    return finite(a + b, operation);
+}
+inline double sub(double a, double b, const char* operation) {
+    return finite(a - b, operation);
+}
+inline double mul(double a, double b, const char* operation) {
+    return finite(a * b, operation);
+}
 
 inline double pow(double base, double exponent, const char* operation) {
     return finite(std::pow(base, exponent), operation);

@@ -268,8 +268,9 @@ TEST(AccMotionLineCollision, FailuresLeaveTheVelocityUnchanged) {
     };
     for (const auto& c : cases) {
         double vx = 3, vy = 4;
-        EXPECT_EQ(failureOf([&] { motion.LineCollision(1, c.x, c.y, c.xA, c.yA, c.XB, c.YB, vx, vy); }),
-                  c.kind)
+        EXPECT_EQ(
+            failureOf([&] { motion.LineCollision(1, c.x, c.y, c.xA, c.yA, c.XB, c.YB, vx, vy); }),
+            c.kind)
             << c.name;
         EXPECT_EQ(vx, 3) << c.name;
         EXPECT_EQ(vy, 4) << c.name;

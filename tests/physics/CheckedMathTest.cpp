@@ -1,7 +1,9 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -55,11 +57,18 @@ TEST(ArithmeticError, MessageNamesTheOperationAndTheCause) {
         {Kind::NegativeSquareRoot, "AccMotion.axGravity: square root of a negative number"},
     };
     for (const auto& [kind, message] : cases) {
-        try {
-            checked::fail(kind, "AccMotion.axGravity");
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), message);
-        }
+        const ArithmeticError e(kind, "AccMotion.axGravity");
+        EXPECT_EQ(e.what(), message);
+        EXPECT_EQ(e.kind(), kind);
+    }
+}
+
+TEST(ArithmeticError, ThrownErrorNamesTheFailingOperation) {
+    try {
+        checked::div(1.0, 0.0, "DiffEq.acc");
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) { // callers may catch it as a runtime_error
+        EXPECT_STREQ(e.what(), "DiffEq.acc: division by zero");
     }
 }
 

@@ -149,14 +149,16 @@ Spatial rk4Step(Spatial s, double dt, double mass) {
     return s;
 }
 
-std::array<double, 6> values(const Spatial& s) { return {s.x, s.y, s.z, s.vx, s.vy, s.vz}; }
+std::array<double, 6> values(const Spatial& s) {
+    return {s.x, s.y, s.z, s.vx, s.vy, s.vz};
+}
 
 TEST(DiffEqRungeKutta4, WorkedStepMatchesItsFiguresAndNotTheClassicalMethods) {
     const Spatial s = rk4Step({3000, 4000, 12000, 1.5, -2, 0.5}, 60, 6e24);
     const auto got = values(s);
-    const std::array<const char*, 6> figures{"3088.84145", "3878.48584", "12025.4078",
+    const std::array<const char*, 6> figures{"3088.84145", "3878.48584",  "12025.4078",
                                              "1.46682177", "-2.04314550", "0.368788760"};
-    const std::array<const char*, 6> classical{"3089.00694", "3878.70213", "12026.0638",
+    const std::array<const char*, 6> classical{"3089.00694", "3878.70213",  "12026.0638",
                                                "1.46674633", "-2.04302807", "0.368786787"};
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_TRUE(matchesFigure(got[i], figures[i]));
@@ -215,9 +217,8 @@ TEST(DiffEqRungeKutta4, DivisionFailureAtAnyStageLeavesTheStateAsItWas) {
     };
     for (const auto& c : cases) {
         Spatial s = c.start;
-        const auto failure = failureOf([&] {
-            diffEq.RungeKutta4(s.x, s.y, s.z, s.vx, s.vy, s.vz, c.dt, 6e24);
-        });
+        const auto failure =
+            failureOf([&] { diffEq.RungeKutta4(s.x, s.y, s.z, s.vx, s.vy, s.vz, c.dt, 6e24); });
         EXPECT_EQ(failure, Kind::DivisionByZero) << c.name;
         EXPECT_EQ(values(s), values(c.start)) << c.name;
     }

@@ -48,8 +48,7 @@ struct Revolution {
 
 // Steps until y crosses from below zero to above it (the start is on the +x
 // axis, moving toward +y), with a cap in case the body never comes round.
-template <typename Step>
-Revolution oneRevolution(const Body& start, double gm, Step step) {
+template <typename Step> Revolution oneRevolution(const Body& start, double gm, Step step) {
     Revolution r{start};
     const double e0 = specificEnergy(start, gm);
     for (; r.steps < 1'000'000; ++r.steps) {

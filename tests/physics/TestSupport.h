@@ -32,8 +32,8 @@ inline testing::AssertionResult matchesFigure(double actual, const std::string& 
     const Figure f(text);
     if (f.matches(actual))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << testing::PrintToString(actual) << " does not round to "
-                                       << text;
+    return testing::AssertionFailure()
+           << testing::PrintToString(actual) << " does not round to " << text;
 }
 
 // Lets failure kinds print readably in assertion messages.
@@ -42,8 +42,7 @@ inline void PrintTo(ArithmeticError::Kind kind, std::ostream* os) {
 }
 
 // The kind of ArithmeticError that `call` throws, or nothing when it returns.
-template <typename Call>
-std::optional<ArithmeticError::Kind> failureOf(Call&& call) {
+template <typename Call> std::optional<ArithmeticError::Kind> failureOf(Call&& call) {
     try {
         call();
     } catch (const ArithmeticError& e) {
