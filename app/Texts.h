@@ -15,7 +15,7 @@ inline const QString kNoFreeSlot =
 // Shown when the numbers of a run leave the range that arithmetic can hold.
 inline const QString kArithmeticStop = QStringLiteral("The computation ran out of range, so the run has stopped.");
 
-inline const QString kSplashCopyright = QStringLiteral("Copyright (C) 2026 Kosmadel authors");
+inline const QString kSplashCopyright = QStringLiteral("Copyright (C) 2026 Kosmadel");
 inline const QString kSplashCompany = QStringLiteral("Kosmadel teaching software");
 
 // The information window's text: paragraphs separated by two carriage returns.
