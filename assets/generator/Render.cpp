@@ -192,9 +192,13 @@ public:
             colour = shadeSurface(origin + view_ * *tSurface);
             alpha = 1;
         } else if (b_.halo > 0) {
-            const double d = std::sqrt(x * x + y * y) / b_.radius;
-            if (d >= 1 && d < 1 + b_.halo) {
-                const double s = 1 - (d - 1) / b_.halo;
+            // How far the ray passes from the body, in radii, measured where the body is a unit
+            // sphere so that the glow hugs a flattened limb too.
+            const Vec3 so{origin.x / b_.radius, origin.y / polar_, origin.z / b_.radius};
+            const Vec3 sd = normalized({view_.x / b_.radius, view_.y / polar_, view_.z / b_.radius});
+            const double d = length(cross(so, sd));
+            if (d < 1 + b_.halo) {
+                const double s = std::min(1.0, 1 - (d - 1) / b_.halo);
                 const Vec3 outward = normalized(Vec3{x, y, 0.25 * std::sqrt(x * x + y * y)});
                 const double lit = smoothstep(-0.3, 0.6, dot(outward, light_));
                 const double glow = s * s * s * lit * b_.hazeStrength;
@@ -218,6 +222,18 @@ public:
             }
         }
         return {colour, alpha};
+    }
+
+    // Whether the ray through (x, y) meets the ring plane within the rings (or close to them).
+    bool crossesRing(double x, double y, double far) const
+    {
+        if (!b_.ring || std::abs(view_.y) < 1e-9)
+            return false;
+        const Vec3 origin = o_.toBody({x, y, far});
+        const Vec3 p = origin + view_ * (-origin.y / view_.y);
+        const double r = std::sqrt(p.x * p.x + p.z * p.z) / b_.radius;
+        const double margin = 2.0 / b_.radius;
+        return r >= b_.ring->inner - margin && r <= b_.ring->outer + margin;
     }
 
 private:
@@ -278,7 +294,7 @@ private:
 
         if (s.gloss > 0 && diffuse > 0) {
             const Vec3 half = normalized(light_ + Vec3{0, 0, 1});
-            const double spec = std::pow(std::max(0.0, dot(n, half)), 60.0) * s.gloss;
+            const double spec = std::pow(std::max(0.0, dot(n, half)), 180.0) * s.gloss;
             c = c + Rgb{1, 0.97, 0.9} * (spec * smoothstep(0, 0.2, facing));
         }
         if (b_.hazeStrength > 0) {
@@ -312,25 +328,33 @@ void paintBody(QImage& image, const Body& body, Vec3 towardLight)
     const int y0 = std::max(0, static_cast<int>(std::floor(body.cy - reach)));
     const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(body.cy + reach)));
     const int n = std::max(1, body.samples);
-    const double weight = 1.0 / (n * n);
     const double far = 4 * reach;
+
+    // Only pixels on an edge (the limb, the rings) are worth several samples; elsewhere the
+    // surface varies slowly enough for one.
+    const double edgeInner = body.radius * (1 - body.flattening) - 1.5;
+    const double edgeOuter = body.radius + 1.5;
 
     const Tracer tracer(body, towardLight);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
+            const double px0 = x + 0.5 - body.cx, py0 = body.cy - (y + 0.5);
+            const double d = std::sqrt(px0 * px0 + py0 * py0);
+            const bool edge = (d >= edgeInner && d <= edgeOuter) || tracer.crossesRing(px0, py0, far);
+            const int k = edge ? n : 1;
             Rgb sum;
             double alpha = 0;
-            for (int sy = 0; sy < n; ++sy) {
-                for (int sx = 0; sx < n; ++sx) {
-                    const double px = x + (sx + 0.5) / n - body.cx;
-                    const double py = body.cy - (y + (sy + 0.5) / n);
+            for (int sy = 0; sy < k; ++sy) {
+                for (int sx = 0; sx < k; ++sx) {
+                    const double px = x + (sx + 0.5) / k - body.cx;
+                    const double py = body.cy - (y + (sy + 0.5) / k);
                     const auto [c, a] = tracer.trace(px, py, far);
                     sum = sum + c;
                     alpha += a;
                 }
             }
             if (alpha > 0)
-                blendLinear(image, x, y, sum * weight, alpha * weight);
+                blendLinear(image, x, y, sum * (1.0 / (k * k)), alpha / (k * k));
         }
     }
 }
@@ -345,12 +369,12 @@ void paintSun(QImage& image, double cx, double cy, double radius, double glowRad
         QRadialGradient corona(QPointF(cx, cy), glowRadius);
         constexpr int stops = 24;
         const double inner = radius * 0.95 / glowRadius;
-        corona.setColorAt(0, QColor(255, 244, 214, 255));
+        corona.setColorAt(0, QColor(255, 236, 170, 255));
         for (int i = 0; i <= stops; ++i) {
             const double t = static_cast<double>(i) / stops;
             const double pos = inner + (1 - inner) * t;
             const double strength = std::exp(-4.2 * t) * (1 - t);
-            const QColor c(255, static_cast<int>(150 + 90 * std::exp(-3 * t)), static_cast<int>(40 + 150 * std::exp(-5 * t)),
+            const QColor c(255, static_cast<int>(130 + 100 * std::exp(-3 * t)), static_cast<int>(20 + 120 * std::exp(-5 * t)),
                            static_cast<int>(std::lround(235 * strength)));
             corona.setColorAt(pos, c);
         }
@@ -358,15 +382,9 @@ void paintSun(QImage& image, double cx, double cy, double radius, double glowRad
         p.drawEllipse(QPointF(cx, cy), glowRadius, glowRadius);
     }
 
-    const Rgb core{1.0, 0.98, 0.90};
-    const Rgb limbColour{1.0, 0.58, 0.12};
+    const Rgb core{1.0, 0.95, 0.66};
+    const Rgb limbColour{0.98, 0.50, 0.07};
     const double cells = std::min(34.0, radius / 3.0); // granulation, never finer than a few pixels
-    struct Spot {
-        Vec3 at;
-        double size;
-    };
-    const Spot spots[] = {{normalized({-0.35, 0.22, 0.9}), 0.035}, {normalized({-0.25, 0.18, 0.95}), 0.022},
-                          {normalized({0.4, -0.3, 0.86}), 0.028}};
 
     const int x0 = std::max(0, static_cast<int>(std::floor(cx - radius - 1)));
     const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(cx + radius + 1)));
@@ -388,11 +406,7 @@ void paintSun(QImage& image, double cx, double cy, double radius, double glowRad
                     const Vec3 at{px, py, mu};
                     double intensity = 1 - 0.5 * (1 - mu) - 0.2 * (1 - mu) * (1 - mu);
                     intensity *= 1 + 0.07 * noise(at * cells, 7) + 0.04 * noise(at * (cells * 2.1), 8);
-                    for (const Spot& s : spots) {
-                        const double dist = length(at - s.at);
-                        intensity *= 1 - 0.45 * smoothstep(s.size * 1.8, s.size, dist) - 0.35 * smoothstep(s.size * 0.7, s.size * 0.3, dist);
-                    }
-                    const Rgb c = mix(limbColour, core, std::pow(mu, 0.55));
+                    const Rgb c = mix(limbColour, core, std::pow(mu, 0.7));
                     sum = sum + toLinear(c) * intensity;
                     alpha += 1;
                 }
