@@ -83,8 +83,9 @@ TEST_F(DrawSystem, SamplesOnlyWhenTheRedrawCountIsAMultipleOfForty)
         form->DrawSystem();
         EXPECT_EQ(form->RedrawCount, c.redrawCountAfter) << c.redrawCount;
         EXPECT_EQ(form->TrailCount, c.trailCountAfter) << c.redrawCount;
-        if (c.trailCountAfter > c.trailCountBefore) // both bodies stored at the one new index
+        if (c.trailCountAfter > c.trailCountBefore) { // both bodies stored at the one new index
             EXPECT_EQ(form->TrailX[1][c.trailCountAfter], float(-1e8 * double(form->Scale1)));
+        }
     }
 }
 

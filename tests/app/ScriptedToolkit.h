@@ -4,11 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
-
-// Thrown by the scripted end of the program, so that a test can see a run abandoned at once.
-struct ProgramEnded {};
 
 // The desktop services under a test's control: the event pump runs a script, the clock moves
 // only when read, message boxes are recorded and closed at once, the screen has a given size.
@@ -29,7 +28,6 @@ public:
     double tick = 0.25; // seconds that pass at each reading of the clock
     QSizeF screen{15360, 11520}; // 1024 x 768 pixels at 15 twips a pixel
     int pumps = 0;
-    bool ended = false;
     std::vector<Box> boxes;
 
     void processEvents() override
@@ -51,9 +49,11 @@ public:
             onMessageBox(boxes.back());
     }
     QSizeF screenSizeTwips() override { return screen; }
+    // Ends the process at once with exit code 0, as the real program does: tests of "QUIT" run
+    // it inside a death test, whose child process is the one that ends.
     void endProgram() override
     {
-        ended = true;
-        throw ProgramEnded{};
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 };

@@ -134,10 +134,10 @@ TEST_F(Startup, SetScaleGivesScalesAndTheSpanLabel)
     EXPECT_NEAR(picture1->childTop(label(QStringLiteral("Label1"))), 0.0, 1e-9);
 }
 
-TEST_F(Startup, QuitEndsTheProgram)
+TEST_F(Startup, QuitEndsTheProgramWithExitCodeZero)
 {
-    EXPECT_THROW(button(QStringLiteral("Command3"))->click(), ProgramEnded);
-    EXPECT_TRUE(kit.ended);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(button(QStringLiteral("Command3"))->click(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
