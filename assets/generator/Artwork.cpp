@@ -73,7 +73,7 @@ QImage logo()
         }
     }
 
-    paintSun(image, sunX, sunY, sunRadius, sunRadius * 1.55);
+    paintSun(image, sunX, sunY, sunRadius, sunRadius * 1.7);
 
     for (const Placement& pl : placements) {
         // Each planet is lit from the Sun's side, a little from the front so it is not half dark.
@@ -139,7 +139,7 @@ QImage icon()
     const double a = radians(orbitAngle);
     const double px = centre.x() + ox * std::cos(a) - oy * std::sin(a);
     const double py = centre.y() + ox * std::sin(a) + oy * std::cos(a);
-    auto bodies = planetBodies(Planet::Earth, px, py, 19);
+    auto bodies = planetBodies(Planet::Earth, px, py, 22);
     for (Body& b : bodies) {
         b.samples = 4;
         b.halo = 0.12;

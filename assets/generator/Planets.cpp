@@ -67,9 +67,9 @@ CraterField makeCraters(std::uint64_t seed, int count, double smallest, double l
     for (int i = 0; i < count; ++i) {
         const Vec3 at = rng.onSphere();
         // Many small craters, few large ones.
-        const double r = smallest + (largest - smallest) * std::pow(rng.uniform(), 3.0);
-        const double reach = 1.6 * r;
-        field->push_back({at, r, 0.22 * r, 1 - reach * reach / 2});
+        const double r = smallest + (largest - smallest) * std::pow(rng.uniform(), 4.0);
+        const double reach = 2.0 * r;
+        field->push_back({at, r, 0.2 * r, 1 - reach * reach / 2});
     }
     return field;
 }
@@ -81,13 +81,31 @@ double craterRelief(const std::vector<Crater>& field, Vec3 u)
         if (dot(u, c.at) < c.cosReach)
             continue;
         const double x = length(u - c.at) / c.radius;
-        double bowl = x < 1 ? c.depth * (x * x - 1) : 0;
-        if (c.radius > 0.12)
-            bowl = std::max(bowl, -0.6 * c.depth) + 0.25 * c.depth * std::exp(-x * x * 60); // flat floor, central peak
+        // A bowl that meets the raised rim smoothly, and ejecta thinning out beyond it.
+        double bowl = 0;
+        if (x < 1) {
+            const double k = 1 - x * x;
+            bowl = -c.depth * k * k;
+            if (c.radius > 0.1)
+                bowl = std::max(bowl, -0.55 * c.depth) + 0.3 * c.depth * std::exp(-x * x * 50); // flat floor, central peak
+        }
         const double rim = 0.3 * c.depth * std::exp(-(x - 1) * (x - 1) / 0.04);
         h += bowl + rim;
     }
     return h;
+}
+
+// Fresh rims look brighter and floors darker, which shows craters even where the light is flat.
+double craterShade(const std::vector<Crater>& field, Vec3 u)
+{
+    double s = 0;
+    for (const Crater& c : field) {
+        if (dot(u, c.at) < c.cosReach)
+            continue;
+        const double x = length(u - c.at) / c.radius;
+        s += 0.05 * std::exp(-(x - 1) * (x - 1) / 0.03) - 0.05 * smoothstep(1.0, 0.6, x);
+    }
+    return s;
 }
 
 // Bright ray systems around a few young craters.
@@ -101,16 +119,16 @@ double rayBrightness(Vec3 u, Vec3 centre, double radius, std::uint32_t seed)
     const Vec3 t2 = cross(centre, t1);
     const Vec3 dv = u - centre;
     const double a = std::atan2(dot(dv, t2), dot(dv, t1));
-    const double rays = std::pow(clamp01(0.5 + 0.9 * noise({std::cos(a) * 5, std::sin(a) * 5, 0.5}, seed)), 4.0);
-    return 0.5 * std::exp(-d * d / 3) + rays * std::exp(-d / 3.5) * smoothstep(0.8, 1.5, d);
+    const double rays = std::pow(clamp01(0.45 + 0.8 * noise({std::cos(a) * 4, std::sin(a) * 4, 0.5}, seed)), 3.0);
+    return 0.35 * std::exp(-d * d / 4) + 0.6 * rays * std::exp(-d / 3) * smoothstep(0.8, 1.6, d);
 }
 
 Body mercury(double cx, double cy, double r)
 {
-    const CraterField craters = makeCraters(101, 170, 0.015, 0.24);
+    const CraterField craters = makeCraters(101, 420, 0.012, 0.22);
     Rng rng(102);
     std::vector<std::pair<Vec3, double>> young;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         young.emplace_back(normalized(rng.onSphere() * 0.7 + Vec3{-0.3, 0.1, 0.6}), rng.range(0.02, 0.04));
 
     Body b;
@@ -119,14 +137,14 @@ Body mercury(double cx, double cy, double r)
     b.radius = r;
     b.lean = 10;
     b.spin = 30;
-    b.surface = [young](Vec3 u) {
-        double g = 0.46 + 0.10 * fbm(u * 2.5, 4, 111) + 0.05 * fbm(u * 14, 3, 112);
+    b.surface = [young, craters](Vec3 u) {
+        double g = 0.45 + 0.16 * fbm(u * 2, 5, 111) + 0.05 * fbm(u * 14, 3, 112) + craterShade(*craters, u);
         std::uint32_t seed = 120;
         for (const auto& [at, size] : young)
-            g += 0.35 * rayBrightness(u, at, size, seed++);
+            g += 0.3 * rayBrightness(u, at, size, seed++);
         return Surface{Rgb{1.0, 0.96, 0.91} * std::min(g, 0.95)};
     };
-    b.relief = [craters](Vec3 u) { return 1.3 * craterRelief(*craters, u) + 0.004 * fbm(u * 20, 3, 113); };
+    b.relief = [craters](Vec3 u) { return 1.2 * craterRelief(*craters, u) + 0.004 * fbm(u * 20, 3, 113); };
     return b;
 }
 
@@ -226,7 +244,7 @@ Body mars(double cx, double cy, double r)
         Rgb c = mix(Rgb{0.82, 0.45, 0.24}, Rgb{0.46, 0.23, 0.14}, dark * 0.85);
         c = c * (0.9 + 0.12 * fbm(u * 9, 3, 403));
         // A long canyon just south of the equator.
-        const double canyonLat = -8 + 2 * std::sin(radians(lon * 4)) + 1.2 * fbm(u * 9, 2, 407);
+        const double canyonLat = -8 + 1.2 * std::sin(radians(lon * 3)) + 1.2 * fbm(u * 9, 2, 407);
         const double along = smoothstep(-60, -40, lon) * smoothstep(20, 0, lon);
         const double canyon = along * std::exp(-std::pow((lat - canyonLat) / (2.2 + 1.5 * fbm(u * 5, 2, 408)), 2));
         c = c * (1 - 0.4 * canyon);
@@ -285,7 +303,7 @@ Body jupiter(double cx, double cy, double r)
         }
         // A string of white ovals further south.
         for (int i = 0; i < 3; ++i) {
-            const double oval = featureDistance(u, -40.5, 25.0 + 22 * i, 3.2, 2.2);
+            const double oval = featureDistance(u, -40.5, -62.0 + 20 * i, 3.2, 2.2);
             c = mix(c, Rgb{0.97, 0.95, 0.91}, smoothstep(1.0, 0.6, oval));
         }
         return Surface{c};

@@ -141,7 +141,7 @@ TEST(Assets, EachPlanetHasItsOwnColours)
     EXPECT_TRUE(c[3].r > 1.4 * c[3].g && c[3].r > 1.8 * c[3].b) << "Mars is red";
     EXPECT_TRUE(c[4].r > 1.2 * c[4].b && c[4].g > 0.7 * c[4].r) << "Jupiter is tan";
     EXPECT_TRUE(c[5].r > 1.2 * c[5].b && c[5].g > 0.7 * c[5].r) << "Saturn is pale gold";
-    EXPECT_TRUE(c[6].g > 1.15 * c[6].r && c[6].b > 1.15 * c[6].r && c[6].g > 0.85 * c[6].b) << "Uranus is cyan";
+    EXPECT_TRUE(c[6].g > 1.15 * c[6].r && c[6].b > 1.15 * c[6].r && c[6].g > 0.9 * c[6].b) << "Uranus is cyan";
     EXPECT_TRUE(c[7].b > 1.3 * c[7].g && c[7].b > 2 * c[7].r) << "Neptune is deep blue";
     EXPECT_TRUE(c[8].r > 1.1 * c[8].b && c[8].r < 1.4 * c[8].g) << "Pluto is beige";
 }
@@ -160,6 +160,41 @@ TEST(Assets, SaturnHasRingsAndPlutoHasCharon)
     ASSERT_EQ(pluto.size(), 2u);
     EXPECT_GT(std::max(pluto[0].area, pluto[1].area), 2 * std::min(pluto[0].area, pluto[1].area))
         << "Pluto is much larger than Charon";
+}
+
+// Mean relative change in brightness between rows a few pixels apart, down the middle of the
+// picture: high across Jupiter's belts and zones, low over Venus's even clouds.
+double banding(const QImage& image)
+{
+    const int w = image.width(), strip = w / 12, step = w / 80;
+    std::vector<double> rows(image.height(), -1);
+    for (int y = 0; y < image.height(); ++y) {
+        double sum = 0;
+        int n = 0;
+        for (int x = w / 2 - strip; x < w / 2 + strip; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (lit(p)) {
+                sum += qGray(p);
+                ++n;
+            }
+        }
+        if (n == 2 * strip)
+            rows[y] = sum / n;
+    }
+    double total = 0;
+    int n = 0;
+    for (int y = 0; y + step < image.height(); ++y) {
+        if (rows[y] >= 0 && rows[y + step] >= 0) {
+            total += std::abs(rows[y] - rows[y + step]) / (rows[y] + rows[y + step]);
+            ++n;
+        }
+    }
+    return n > 0 ? total / n : 0;
+}
+
+TEST(Assets, JupiterIsBandedAndVenusIsNot)
+{
+    EXPECT_GT(banding(planet(4)), 2 * banding(planet(1)));
 }
 
 TEST(Assets, PlanetPicturesAreAllDifferent)
