@@ -65,6 +65,21 @@ private:
     void PlanetMotion();
     void EarthMoonMotion();
 
+    // Helpers of the planets run (PlanetMotion.cpp).
+
+    // Helpers of the Earth-Moon run, the observer choice and the reset.
+    // The body slot that an item of "The Observer" stands for (index 10 to 19).
+    std::int16_t observerSlot(std::int16_t Index) const;
+    // Catalogue row of the planet in each body slot, -1 where the body is no catalogue planet
+    // (the Moon) or the slot is free: the state itself keeps no such record.
+    std::array<std::int16_t, kMaxBodies> bodyRow_ = emptyBodyRows();
+    static constexpr std::array<std::int16_t, kMaxBodies> emptyBodyRows()
+    {
+        std::array<std::int16_t, kMaxBodies> rows{};
+        rows.fill(-1);
+        return rows;
+    }
+
     void showSplash();
     void unloadSplash();
     Form2& planetCard();

@@ -43,6 +43,7 @@ void Form1::MyPlanet_Click(std::int16_t Index)
     const double mass = planet.massKg;
     VYBody[n] = planet.startSpeedKmS;
     Diameter[n] = planet.diameterKm;
+    bodyRow_[std::size_t(n)] = Index;
 
     QLabel* tag = Label2[std::size_t(Index)];
     Picture1->setChildLeft(tag, LabelLeft);
