@@ -16,6 +16,8 @@ const QColor kYellow(255, 255, 0);
 
 void Form1::DrawSystem()
 {
+    const DrawingSurface::Batch mainSurface(*Picture1);
+    const DrawingSurface::Batch inset(*Picture2);
     Picture1->clear();
     Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, kAxisGrey);
     Picture1->line(0, -HalfWidth1, 0, HalfWidth1, kAxisGrey);

@@ -25,9 +25,53 @@ bool drawable(QPointF p, double extent = 0)
 }
 } // namespace
 
+// About sixty pictures a second are all the eye can take in.
+constexpr int kFrameMilliseconds = 16;
+
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    repaintTimer_.setSingleShot(true);
+    connect(&repaintTimer_, &QTimer::timeout, this, [this] { update(); });
+}
+
+DrawingSurface::~DrawingSurface() = default;
+
+DrawingSurface::Batch::Batch(DrawingSurface& surface) : surface_(surface), owner_(surface.openPainter_ == nullptr)
+{
+    if (owner_)
+        surface_.openPainter_ = new QPainter(&surface_.image_);
+}
+
+DrawingSurface::Batch::~Batch()
+{
+    if (owner_) {
+        delete surface_.openPainter_;
+        surface_.openPainter_ = nullptr;
+    }
+}
+
+template <typename Paint>
+void DrawingSurface::paintOnImage(Paint&& paint)
+{
+    if (openPainter_) {
+        paint(*openPainter_);
+    } else {
+        QPainter painter(&image_);
+        paint(painter);
+    }
+    scheduleRepaint();
+}
+
+void DrawingSurface::scheduleRepaint()
+{
+    if (repaintTimer_.isActive())
+        return;
+    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : kFrameMilliseconds;
+    if (since >= kFrameMilliseconds)
+        update();
+    else
+        repaintTimer_.start(int(kFrameMilliseconds - since));
 }
 
 void DrawingSurface::setUserScale(double x1, double y1, double x2, double y2)
@@ -69,10 +113,19 @@ QPointF DrawingSurface::toPixels(double x, double y) const
 void DrawingSurface::clear()
 {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (image_.size() != size)
+    if (image_.size() != size) {
+        // A painter may not stay open on an image that is replaced.
+        Q_ASSERT(!openPainter_);
         image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(backColor_);
-    update();
+    }
+    if (openPainter_) {
+        openPainter_->setCompositionMode(QPainter::CompositionMode_Source);
+        openPainter_->fillRect(image_.rect(), backColor_);
+        openPainter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        image_.fill(backColor_);
+    }
+    scheduleRepaint();
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, const QColor& color)
@@ -81,10 +134,11 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
     const QPointF b = toPixels(x2, y2);
     if (!drawable(a) || !drawable(b))
         return;
-    QPainter painter(&image_);
-    painter.setPen(QPen(color, penWidth_));
-    painter.drawLine(a, b);
-    update();
+    paintOnImage([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(color, penWidth_));
+        painter.drawLine(a, b);
+    });
 }
 
 void DrawingSurface::circle(double x, double y, double radius, const QColor& outline)
@@ -93,12 +147,12 @@ void DrawingSurface::circle(double x, double y, double radius, const QColor& out
     const double r = std::abs(radius * pixelsPerUnitX());
     if (!drawable(centre, r))
         return;
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(fillColor_);
-    painter.drawEllipse(centre, r, r);
-    update();
+    paintOnImage([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(outline, 1));
+        painter.setBrush(fillColor_);
+        painter.drawEllipse(centre, r, r);
+    });
 }
 
 void DrawingSurface::point(double x, double y, const QColor& color)
@@ -111,29 +165,28 @@ void DrawingSurface::points(std::span<const QPointF> userPoints, const QColor& c
 {
     if (userPoints.empty())
         return;
-    QPainter painter(&image_);
-    QPen pen(color, penWidth_);
-    pen.setCapStyle(penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-    painter.setPen(pen);
-    if (penWidth_ > 1)
-        painter.setRenderHint(QPainter::Antialiasing);
-    // Map in place into a small buffer, so that a long trail costs one draw call per batch.
-    constexpr std::size_t kBatch = 256;
-    QPointF mapped[kBatch];
-    std::size_t n = 0;
-    for (const QPointF& p : userPoints) {
-        const QPointF pixel = toPixels(p.x(), p.y());
-        if (!drawable(pixel))
-            continue;
-        mapped[n++] = pixel;
-        if (n == kBatch) {
-            painter.drawPoints(mapped, int(n));
-            n = 0;
+    paintOnImage([&](QPainter& painter) {
+        QPen pen(color, penWidth_);
+        pen.setCapStyle(penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+        painter.setPen(pen);
+        painter.setRenderHint(QPainter::Antialiasing, penWidth_ > 1);
+        // Mapped through a small buffer, so that a long trail costs few draw calls.
+        constexpr std::size_t kChunk = 256;
+        QPointF mapped[kChunk];
+        std::size_t n = 0;
+        for (const QPointF& p : userPoints) {
+            const QPointF pixel = toPixels(p.x(), p.y());
+            if (!drawable(pixel))
+                continue;
+            mapped[n++] = pixel;
+            if (n == kChunk) {
+                painter.drawPoints(mapped, int(n));
+                n = 0;
+            }
         }
-    }
-    if (n)
-        painter.drawPoints(mapped, int(n));
-    update();
+        if (n)
+            painter.drawPoints(mapped, int(n));
+    });
 }
 
 double DrawingSurface::twipsPerUnitX() const
@@ -198,6 +251,7 @@ void DrawingSurface::reposition(QWidget* child)
 
 void DrawingSurface::paintEvent(QPaintEvent* event)
 {
+    sinceRepaint_.restart();
     QPainter painter(this);
     painter.fillRect(event->rect(), backColor_);
     painter.drawImage(event->rect(), image_, event->rect());

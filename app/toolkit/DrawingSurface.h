@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointF>
+#include <QTimer>
 #include <QWidget>
 
 #include <span>
+
+class QPainter;
 
 // A surface to draw on in user coordinates. What is drawn is kept on a backing image, so it
 // survives being covered and uncovered; only clear() removes it. Until user coordinates are
@@ -13,6 +17,21 @@
 class DrawingSurface : public QWidget {
 public:
     explicit DrawingSurface(QWidget* parent = nullptr);
+    ~DrawingSurface() override;
+
+    // Keeps one painter open on the backing image while it lives, so that a whole redraw of
+    // many shapes pays for opening a painter once.
+    class Batch {
+    public:
+        explicit Batch(DrawingSurface& surface);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        DrawingSurface& surface_;
+        bool owner_;
+    };
 
     // User coordinates from the upper-left corner (x1, y1) and the lower-right corner (x2, y2);
     // with y1 > y2, y grows upward.
@@ -52,6 +71,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    template <typename Paint>
+    void paintOnImage(Paint&& paint);
+    // The screen shows the backing image at most once a frame, however often it changes.
+    void scheduleRepaint();
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
     double twipsPerUnitX() const;
@@ -59,6 +82,9 @@ private:
     void reposition(QWidget* child);
 
     QImage image_;
+    QPainter* openPainter_ = nullptr;
+    QTimer repaintTimer_;
+    QElapsedTimer sinceRepaint_;
     QColor backColor_{Qt::black};
     QColor fillColor_{Qt::black};
     int penWidth_ = 1;

@@ -20,10 +20,19 @@ double stored(const QWidget* widget, const char* name, int pixels)
     return value.isValid() ? value.toDouble() : pixels * twips::perPixel(widget);
 }
 
+void resize(QWidget* widget, int width, int height)
+{
+    // A control's size is fixed, so that a new caption never asks its container for a new layout.
+    if (widget->isWindow())
+        widget->resize(width, height);
+    else
+        widget->setFixedSize(width, height);
+}
+
 void apply(QWidget* widget)
 {
-    widget->setGeometry(twips::toPixels(widget, twips::left(widget)), twips::toPixels(widget, twips::top(widget)),
-                        twips::toPixels(widget, twips::width(widget)), twips::toPixels(widget, twips::height(widget)));
+    widget->move(twips::toPixels(widget, twips::left(widget)), twips::toPixels(widget, twips::top(widget)));
+    resize(widget, twips::toPixels(widget, twips::width(widget)), twips::toPixels(widget, twips::height(widget)));
 }
 } // namespace
 
@@ -71,7 +80,7 @@ void setSize(QWidget* widget, double width, double height)
 {
     widget->setProperty(kWidth, width);
     widget->setProperty(kHeight, height);
-    widget->resize(toPixels(widget, width), toPixels(widget, height));
+    resize(widget, toPixels(widget, width), toPixels(widget, height));
 }
 
 double left(const QWidget* widget) { return stored(widget, kLeft, widget->x()); }
