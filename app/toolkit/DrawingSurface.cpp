@@ -255,6 +255,9 @@ void DrawingSurface::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), backColor_);
     painter.drawImage(event->rect(), image_, event->rect());
+    // A thin border, so that a black surface on another black one can still be told apart.
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event)

@@ -140,4 +140,20 @@ TEST_F(Startup, QuitEndsTheProgramWithExitCodeZero)
     EXPECT_EXIT(button(QStringLiteral("Command3"))->click(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(Startup, QuitDuringARunOfEitherModeEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* choice : {"MyPlanet(2)", "EarthMoon"}) {
+        item(QString::fromLatin1(choice))->trigger();
+        kit.onPump = [this] {
+            if (kit.pumps == 10)
+                button(QStringLiteral("Command3"))->click();
+            if (kit.pumps > 10)
+                std::_Exit(3); // the run went on after QUIT
+        };
+        EXPECT_EXIT(button(QStringLiteral("Command1"))->click(), ::testing::ExitedWithCode(0), "") << choice;
+        EXPECT_TRUE(kit.boxes.empty());
+    }
+}
+
 } // namespace
