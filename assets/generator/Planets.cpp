@@ -131,10 +131,7 @@ Body mercury(double cx, double cy, double r)
     for (int i = 0; i < 4; ++i)
         young.emplace_back(normalized(rng.onSphere() * 0.7 + Vec3{-0.3, 0.1, 0.6}), rng.range(0.02, 0.04));
 
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.lean = 10;
     b.spin = 30;
     b.surface = [young, craters](Vec3 u) {
@@ -150,10 +147,7 @@ Body mercury(double cx, double cy, double r)
 
 Body venus(double cx, double cy, double r)
 {
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.lean = 5;
     b.surface = [](Vec3 u) {
         const Vec3 warp{fbm(u * 1.6, 4, 201), fbm(u * 1.6, 4, 202), fbm(u * 1.6, 4, 203)};
@@ -213,10 +207,7 @@ Surface earthSurface(Vec3 u)
 
 Body earth(double cx, double cy, double r)
 {
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.tilt = 12;
     b.lean = 12;
     b.spin = -35;
@@ -230,10 +221,7 @@ Body earth(double cx, double cy, double r)
 Body mars(double cx, double cy, double r)
 {
     const CraterField craters = makeCraters(401, 70, 0.015, 0.12);
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.tilt = 8;
     b.lean = 22;
     b.spin = 15;
@@ -273,10 +261,7 @@ Body jupiter(double cx, double cy, double r)
     };
     constexpr double spotLat = -22, spotLon = -18;
 
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.flattening = 0.065;
     b.tilt = -3;
     b.lean = 3;
@@ -322,10 +307,7 @@ Body saturn(double cx, double cy, double r)
         {10, {0.88, 0.76, 0.54}},  {20, {0.93, 0.83, 0.63}},  {30, {0.82, 0.70, 0.50}},  {42, {0.88, 0.79, 0.59}},
         {55, {0.78, 0.71, 0.56}},  {70, {0.68, 0.66, 0.58}},  {90, {0.62, 0.63, 0.62}},
     };
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.flattening = 0.098;
     b.tilt = -14;
     b.lean = 24;
@@ -360,10 +342,7 @@ Body saturn(double cx, double cy, double r)
 
 Body uranus(double cx, double cy, double r)
 {
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.flattening = 0.023;
     b.tilt = -78;
     b.lean = 40;
@@ -396,10 +375,7 @@ Body neptune(double cx, double cy, double r)
         {50, {0.26, 0.44, 0.88}},  {90, {0.20, 0.35, 0.80}},
     };
     constexpr double spotLat = -22, spotLon = -12;
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.flattening = 0.017;
     b.tilt = 10;
     b.lean = -8;
@@ -434,10 +410,7 @@ Body neptune(double cx, double cy, double r)
 
 Body pluto(double cx, double cy, double r)
 {
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.lean = 20;
     b.spin = 0;
     b.surface = [](Vec3 u) {
@@ -467,10 +440,7 @@ Body pluto(double cx, double cy, double r)
 Body charon(double cx, double cy, double r)
 {
     const CraterField craters = makeCraters(951, 40, 0.03, 0.12);
-    Body b;
-    b.cx = cx;
-    b.cy = cy;
-    b.radius = r;
+    Body b = bodyAt(cx, cy, r);
     b.lean = 28;
     b.spin = 40;
     b.surface = [](Vec3 u) {

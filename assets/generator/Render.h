@@ -98,6 +98,16 @@ struct Body {
     int samples = 3; // per pixel and axis, for smooth edges
 };
 
+// A body with its centre and radius set and everything else at its default.
+inline Body bodyAt(double cx, double cy, double radius)
+{
+    Body b;
+    b.cx = cx;
+    b.cy = cy;
+    b.radius = radius;
+    return b;
+}
+
 // Direction towards the light: x right, y up, z towards the viewer.
 void paintBody(QImage& image, const Body& body, Vec3 towardLight);
 
