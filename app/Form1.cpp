@@ -183,7 +183,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Every key that delivers a character passes through the handler first.
+        // Every key that delivers a character passes through the handler first. Tab moves the
+        // focus and Delete edits; neither types a character.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+            return QMainWindow::eventFilter(watched, event);
         QString text = key->text();
         if (text.isEmpty() && key->key() == Qt::Key_Backspace)
             text = QString(QChar(8));

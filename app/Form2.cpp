@@ -13,6 +13,8 @@ Form2::Form2()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Selected Planet"));
+    // Closing the card unloads it; the next choice makes a fresh one.
+    setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(14.25, true));
     twips::setSize(this, 10290, 6585);
 

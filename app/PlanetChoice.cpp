@@ -38,7 +38,9 @@ void Form1::MyPlanet_Click(std::int16_t Index)
     PlanetName = MyPlanet[std::size_t(Index)]->text();
     Origin[0]->setEnabled(true);
     Origin[std::size_t(Index) + 1]->setEnabled(true);
+    // Earlier pictures stay visible beneath; the chosen planet's lies on top, beside its texts.
     card.Image1[std::size_t(Index)]->show();
+    card.Image1[std::size_t(Index)]->raise();
     XBody[n] = planet.startDistanceKm;
     const double mass = planet.massKg;
     VYBody[n] = planet.startSpeedKmS;

@@ -263,6 +263,8 @@ void DrawingSurface::paintEvent(QPaintEvent* event)
 void DrawingSurface::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // A new size starts a new backing image; the program clears and redraws after resizing.
-    clear();
+    // A surface sized while hidden hears of it only when first shown, by which time its image
+    // already has that size and holds drawing that must stay.
+    if (image_.size() != size())
+        clear();
 }

@@ -76,6 +76,21 @@ TEST_F(Observer, PlanetItemShowsTheInsetUnderItsCaption)
     EXPECT_EQ(caption()->text(), QStringLiteral("Center: Earth"));
 }
 
+TEST_F(Observer, NewlyShownInsetShowsWhatWasLastDrawnIntoIt)
+{
+    choose(2);
+    choose(3); // the choice's redraw draws Mars, seen from the Earth, into the hidden inset
+    const QImage before = inset()->image();
+    observe(13);
+    ASSERT_TRUE(inset()->isVisible());
+    EXPECT_EQ(inset()->image(), before);
+    bool hasPoint = false;
+    for (int y = 0; y < before.height() && !hasPoint; ++y)
+        for (int x = 0; x < before.width() && !hasPoint; ++x)
+            hasPoint = before.pixel(x, y) == kLightBlue;
+    EXPECT_TRUE(hasPoint);
+}
+
 TEST_F(Observer, SunLeavesTheInsetToTheNextRedrawWhichHidesIt)
 {
     choose(2);

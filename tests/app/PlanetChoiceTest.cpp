@@ -80,6 +80,31 @@ TEST_F(PlanetChoice, CardShowsTheChosenPlanet)
     EXPECT_FALSE(card(QStringLiteral("Image1(1)"))->isVisible());
 }
 
+TEST_F(PlanetChoice, CardShowsTheChosenPlanetsPictureOnTop)
+{
+    choose(4); // Jupiter
+    choose(2); // Earth
+    QWidget* form2 = window(QStringLiteral("Form2"));
+    ASSERT_NE(form2, nullptr);
+    QLabel* earth = card(QStringLiteral("Image1(2)"));
+    EXPECT_EQ(form2->childAt(earth->geometry().center()), earth);
+    EXPECT_TRUE(card(QStringLiteral("Image1(4)"))->isVisible()); // still there, beneath
+}
+
+TEST_F(PlanetChoice, ClosedCardIsUnloadedAndComesBackWithOnlyTheNewPicture)
+{
+    choose(4);
+    QPointer<QWidget> first = window(QStringLiteral("Form2"));
+    ASSERT_TRUE(first);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    choose(2);
+    EXPECT_TRUE(card(QStringLiteral("Image1(2)"))->isVisible());
+    EXPECT_FALSE(card(QStringLiteral("Image1(4)"))->isVisible());
+    EXPECT_EQ(card(QStringLiteral("Label1"))->text(), QStringLiteral("Earth"));
+}
+
 TEST_F(PlanetChoice, LaterChoicesAppendAndKeepTheFirstPlanetsFrames)
 {
     choose(2); // Earth

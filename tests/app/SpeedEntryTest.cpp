@@ -33,6 +33,17 @@ TEST_F(SpeedEntry, EveryKeyEnablesEnterAndBlocksRunUntilEnter)
     EXPECT_TRUE(button(QStringLiteral("Command5"))->isEnabled()); // nothing disables it again
 }
 
+TEST_F(SpeedEntry, KeysThatTypeNoCharacterLeaveTheButtons)
+{
+    choose(2);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Shift}) {
+        text1()->setFocus();
+        QTest::keyClick(text1(), key);
+        EXPECT_TRUE(button(QStringLiteral("Command1"))->isEnabled()) << key;
+        EXPECT_FALSE(button(QStringLiteral("Command5"))->isEnabled()) << key;
+    }
+}
+
 TEST_F(SpeedEntry, TypedCommaBecomesAPoint)
 {
     choose(2);
