@@ -1,31 +1,25 @@
 // Redrawing the scene from the simulation state, with the trail samples.
 #include "Form1.h"
 
+#include "SceneColours.h"
 #include "toolkit/DrawingSurface.h"
 
 #include <QLabel>
 
 #include <algorithm>
 
-namespace {
-const QColor kAxisGrey(100, 100, 100);
-const QColor kRed(255, 0, 0);
-const QColor kLightBlue(0, 200, 255);
-const QColor kYellow(255, 255, 0);
-} // namespace
-
 void Form1::DrawSystem()
 {
     const DrawingSurface::Batch mainSurface(*Picture1);
     const DrawingSurface::Batch inset(*Picture2);
     Picture1->clear();
-    Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, kAxisGrey);
-    Picture1->line(0, -HalfWidth1, 0, HalfWidth1, kAxisGrey);
-    Picture1->setFillColor(kRed);
-    Picture2->setFillColor(kRed);
+    Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, scene::kAxisGrey);
+    Picture1->line(0, -HalfWidth1, 0, HalfWidth1, scene::kAxisGrey);
+    Picture1->setFillColor(scene::kRed);
+    Picture2->setFillColor(scene::kRed);
     if (EarthMoonMode == kFalse)
-        Picture1->circle(XSun, YSun, BodyRadius, kRed);
-    Picture1->setFillColor(kLightBlue);
+        Picture1->circle(XSun, YSun, BodyRadius, scene::kRed);
+    Picture1->setFillColor(scene::kLightBlue);
     if (ObserverName == QStringLiteral("Sun")) {
         Picture2->hide();
         Label2[9]->hide();
@@ -51,13 +45,13 @@ void Form1::DrawSystem()
     for (int i = 0; i < bodies; ++i) {
         const double XDraw = XBody[i] * Scale1;
         const double YDraw = YBody[i] * Scale1;
-        Picture1->circle(XDraw, YDraw, BodyRadius / 2, kLightBlue);
+        Picture1->circle(XDraw, YDraw, BodyRadius / 2, scene::kLightBlue);
         if (i == insetBody) {
             const double XInset = (XBody[i] - XBody[Observer]) * Scale2;
             const double YInset = (YBody[i] - YBody[Observer]) * Scale2;
             Picture2->clear();
             Picture2->setPenWidth(5);
-            Picture2->point(XInset, YInset, kLightBlue);
+            Picture2->point(XInset, YInset, scene::kLightBlue);
         }
         if (storesSample) {
             TrailX[i][TrailCount] = float(XDraw);
@@ -69,6 +63,6 @@ void Form1::DrawSystem()
         trailBuffer_.clear();
         for (int k = 1; k <= TrailCount; ++k)
             trailBuffer_.emplace_back(TrailX[i][k], TrailY[i][k]);
-        Picture1->points(trailBuffer_, kYellow);
+        Picture1->points(trailBuffer_, scene::kYellow);
     }
 }

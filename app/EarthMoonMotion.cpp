@@ -1,6 +1,7 @@
 // The Earth-Moon mode and its run loop.
 #include "Form1.h"
 
+#include "SceneColours.h"
 #include "ArithmeticError.h"
 #include "DiffEq.h"
 #include "PlanetCatalogue.h"
@@ -19,9 +20,6 @@
 #include <string_view>
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kLightBlue(0, 200, 255);
 
 constexpr double kEarthX = 1.471e8;     // km
 constexpr double kMoonX = 1.474844e8;   // km, 384400 km beyond the Earth
@@ -96,7 +94,7 @@ void Form1::EarthMoonMotion()
     SetScale(span);
     BodyRadius = float(12000 * double(Scale1));
     DrawSystem();
-    Picture1->setFillColor(kRed);
+    Picture1->setFillColor(scene::kRed);
 
     std::int64_t sinceDraw = 0;
     std::int64_t elapsed = 0;
@@ -117,8 +115,8 @@ void Form1::EarthMoonMotion()
             const float ym = toSingle(scale * MassEarth * (YBody[0] - YBody[1]) / M);
             const float xe = toSingle(scale * MassMoon * (XBody[1] - XBody[0]) / M);
             const float ye = toSingle(scale * MassMoon * (YBody[1] - YBody[0]) / M);
-            Picture1->circle(xm, ym, BodyRadius / 3.0f, kRed);
-            Picture1->circle(xe, ye, BodyRadius, kLightBlue);
+            Picture1->circle(xm, ym, BodyRadius / 3.0f, scene::kRed);
+            Picture1->circle(xe, ye, BodyRadius, scene::kLightBlue);
             Label3->setText(numtext::format(double(elapsed) / 86400, u"0.00"));
             sinceDraw = 0;
         }

@@ -39,7 +39,6 @@ public:
     void SetScale(double span);
     void DrawSystem();
 
-    Toolkit& toolkit() { return toolkit_; }
     // How many runs are active, one inside the other.
     int runDepth() const { return runDepth_; }
 

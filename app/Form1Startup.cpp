@@ -1,6 +1,7 @@
 // Start-up of the main window, its coordinate systems and scale, and the way out.
 #include "Form1.h"
 
+#include "SceneColours.h"
 #include "WholeNumbers.h"
 #include "frmSplash.h"
 #include "toolkit/DrawingSurface.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-const QColor kAxisGrey(100, 100, 100);
 // The largest drawing surface whose half-width still fits the 16-bit state.
 constexpr double kLargestPictureTwips = 65534;
 } // namespace
@@ -56,11 +56,11 @@ void Form1::Form_Load()
 void Form1::DrawAxes()
 {
     Picture1->setUserScale(-HalfWidth1, HalfWidth1, HalfWidth1, -HalfWidth1);
-    Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, kAxisGrey);
-    Picture1->line(0, -HalfWidth1, 0, HalfWidth1, kAxisGrey);
+    Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, scene::kAxisGrey);
+    Picture1->line(0, -HalfWidth1, 0, HalfWidth1, scene::kAxisGrey);
     Picture2->setUserScale(-HalfWidth2, HalfWidth2, HalfWidth2, -HalfWidth2);
-    Picture2->line(-HalfWidth2, 0, HalfWidth2, 0, kAxisGrey);
-    Picture2->line(0, -HalfWidth2, 0, HalfWidth2, kAxisGrey);
+    Picture2->line(-HalfWidth2, 0, HalfWidth2, 0, scene::kAxisGrey);
+    Picture2->line(0, -HalfWidth2, 0, HalfWidth2, scene::kAxisGrey);
 }
 
 void Form1::SetScale(double span)
