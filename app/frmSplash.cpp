@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QPixmap>
 #include <QScreen>
 
@@ -89,6 +91,14 @@ void FrmSplash::keyPressEvent(QKeyEvent* event)
         unload();
     else
         QWidget::keyPressEvent(event);
+}
+
+void FrmSplash::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The fixed dialog border that a window without a title bar gets from no window manager.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 void FrmSplash::unload()
