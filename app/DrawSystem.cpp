@@ -1,7 +1,7 @@
 // Redrawing the scene from the simulation state, with the trail samples.
 #include "Form1.h"
 
-#include "SceneColours.h"
+#include "Scene.h"
 #include "toolkit/DrawingSurface.h"
 
 #include <QLabel>
@@ -13,8 +13,7 @@ void Form1::DrawSystem()
     const DrawingSurface::Batch mainSurface(*Picture1);
     const DrawingSurface::Batch inset(*Picture2);
     Picture1->clear();
-    Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, scene::kAxisGrey);
-    Picture1->line(0, -HalfWidth1, 0, HalfWidth1, scene::kAxisGrey);
+    scene::drawAxisCross(*Picture1, HalfWidth1);
     Picture1->setFillColor(scene::kRed);
     Picture2->setFillColor(scene::kRed);
     if (EarthMoonMode == kFalse)

@@ -1,7 +1,7 @@
 // The Earth-Moon mode and its run loop.
 #include "Form1.h"
 
-#include "SceneColours.h"
+#include "Scene.h"
 #include "ArithmeticError.h"
 #include "DiffEq.h"
 #include "PlanetCatalogue.h"

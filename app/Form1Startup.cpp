@@ -1,7 +1,8 @@
 // Start-up of the main window, its coordinate systems and scale, and the way out.
 #include "Form1.h"
 
-#include "SceneColours.h"
+#include "Scene.h"
+#include "Texts.h"
 #include "WholeNumbers.h"
 #include "frmSplash.h"
 #include "toolkit/DrawingSurface.h"
@@ -20,7 +21,7 @@ constexpr double kLargestPictureTwips = 65534;
 
 void Form1::Form_Load()
 {
-    Label11->setText(numtext::characterOf(176) + numtext::characterOf(67));
+    Label11->setText(texts::degreesCelsius());
 
     // The splash stays up a little over one second; a key or a click that closes it meanwhile
     // only makes it come back on the same pass.
@@ -56,11 +57,9 @@ void Form1::Form_Load()
 void Form1::DrawAxes()
 {
     Picture1->setUserScale(-HalfWidth1, HalfWidth1, HalfWidth1, -HalfWidth1);
-    Picture1->line(-HalfWidth1, 0, HalfWidth1, 0, scene::kAxisGrey);
-    Picture1->line(0, -HalfWidth1, 0, HalfWidth1, scene::kAxisGrey);
+    scene::drawAxisCross(*Picture1, HalfWidth1);
     Picture2->setUserScale(-HalfWidth2, HalfWidth2, HalfWidth2, -HalfWidth2);
-    Picture2->line(-HalfWidth2, 0, HalfWidth2, 0, scene::kAxisGrey);
-    Picture2->line(0, -HalfWidth2, 0, HalfWidth2, scene::kAxisGrey);
+    scene::drawAxisCross(*Picture2, HalfWidth2);
 }
 
 void Form1::SetScale(double span)

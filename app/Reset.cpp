@@ -1,9 +1,9 @@
 // "RESET": an empty scene, ready for new choices.
 #include "Form1.h"
 
+#include "Texts.h"
 #include "WholeNumbers.h"
 #include "toolkit/DrawingSurface.h"
-#include "toolkit/NumberText.h"
 #include "toolkit/Twips.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ void Form1::Command4_Click()
     Label8->clear();
     Label12->clear();
     Label13->clear();
-    Label11->setText(numtext::characterOf(176) + numtext::characterOf(67));
+    Label11->setText(texts::degreesCelsius());
 
     PlanetName.clear();
     ObserverName = QStringLiteral("SUN");

@@ -4,6 +4,11 @@
 
 namespace texts {
 
+QString degreesCelsius()
+{
+    return numtext::characterOf(176) + numtext::characterOf(67);
+}
+
 QString helpText()
 {
     const QString breakLine = numtext::characterOf(13) + numtext::characterOf(13);

@@ -18,6 +18,9 @@ inline const QString kArithmeticStop = QStringLiteral("The computation ran out o
 inline const QString kSplashCopyright = QStringLiteral("Copyright (C) 2026 Kosmadel");
 inline const QString kSplashCompany = QStringLiteral("Kosmadel teaching software");
 
+// The unit of the temperature readouts: the degree sign and "C".
+QString degreesCelsius();
+
 // The information window's text: paragraphs separated by two carriage returns.
 QString helpText();
 

@@ -4,11 +4,7 @@
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGrey = qRgb(100, 100, 100);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kLightBlue = qRgb(0, 200, 255);
-const QRgb kYellow = qRgb(255, 255, 0);
+using namespace scenecolour;
 
 // Redraws from a state set up by hand: the sampling rule and the colours, without a run.
 class DrawSystem : public FormFixture {
@@ -27,11 +23,7 @@ protected:
         form->YBody[form->NBodies] = y;
         ++form->NBodies;
     }
-    QRgb at(DrawingSurface* surface, double x, double y) const
-    {
-        const QPointF p = surface->toPixels(x, y);
-        return surface->image().pixel(int(p.x()), int(p.y()));
-    }
+    QRgb at(DrawingSurface* surface, double x, double y) const { return colourAt(surface, x, y); }
     // A one-pixel point lands on one of the pixels around its exact place.
     bool pointNear(DrawingSurface* surface, double x, double y, QRgb colour) const
     {

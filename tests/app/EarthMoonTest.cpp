@@ -20,8 +20,7 @@ constexpr double kStartSpan = 569594.4458; // 1.5 times the Moon's start distanc
 // Every run is stopped by then at the latest, so a fault cannot hang the suite.
 constexpr int kPassLimit = 200000;
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kRed = qRgb(255, 0, 0);
+using namespace scenecolour;
 
 class EarthMoon : public FormFixture {
 protected:
@@ -62,9 +61,7 @@ protected:
 
     QRgb pixel(const char* surface, QPointF at) const
     {
-        auto* s = control<DrawingSurface>(QString::fromLatin1(surface));
-        const QPointF p = s->toPixels(at.x(), at.y());
-        return s->image().pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+        return colourAt(control<DrawingSurface>(QString::fromLatin1(surface)), at.x(), at.y());
     }
 
     bool stateIsFinite() const

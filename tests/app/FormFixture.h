@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "ScriptedToolkit.h"
+#include "toolkit/DrawingSurface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +13,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+
+// The scene's colours as a test expects to see them on a surface's backing image.
+namespace scenecolour {
+inline const QRgb kBlack = qRgb(0, 0, 0);
+inline const QRgb kGrey = qRgb(100, 100, 100);
+inline const QRgb kRed = qRgb(255, 0, 0);
+inline const QRgb kLightBlue = qRgb(0, 200, 255);
+inline const QRgb kYellow = qRgb(255, 255, 0);
+} // namespace scenecolour
+
+// The colour of the pixel that holds a point given in the surface's user coordinates.
+inline QRgb colourAt(const DrawingSurface* surface, double x, double y)
+{
+    const QPointF p = surface->toPixels(x, y);
+    return surface->image().pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+}
 
 // The main window after its start-up, on a scripted desktop of 1024 x 768 pixels.
 class FormFixture : public ::testing::Test {

@@ -7,8 +7,7 @@
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kLightBlue = qRgb(0, 200, 255);
+using namespace scenecolour;
 
 class Observer : public FormFixture {
 public: // the tables' steps act through these
@@ -174,10 +173,7 @@ TEST_F(Observer, InsetShowsTheOtherPlanetAsSeenFromTheObserver)
 
         const double x = (form->XBody[c.other] - form->XBody[c.observer]) * form->Scale2;
         const double y = (form->YBody[c.other] - form->YBody[c.observer]) * form->Scale2;
-        const auto at = [&](double ux, double uy) {
-            const QPointF pixel = inset()->toPixels(ux, uy);
-            return inset()->image().pixel(int(pixel.x()), int(pixel.y()));
-        };
+        const auto at = [&](double ux, double uy) { return colourAt(inset(), ux, uy); };
         EXPECT_EQ(at(x, y), kLightBlue);
         EXPECT_EQ(at(-x, -y), kBlack);
         EXPECT_EQ(at(0, 0), kBlack); // never the observer itself

@@ -10,10 +10,7 @@
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGrey = qRgb(100, 100, 100);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kLightBlue = qRgb(0, 200, 255);
+using namespace scenecolour;
 constexpr int kPassLimit = 100000; // every run is stopped by then at the latest
 
 class Reset : public FormFixture {
@@ -40,11 +37,7 @@ protected:
     }
     QGroupBox* frame(const char* name) const { return control<QGroupBox>(QString::fromLatin1(name)); }
     DrawingSurface* surface(const char* name) const { return control<DrawingSurface>(QString::fromLatin1(name)); }
-    QRgb at(const char* name, double x, double y) const
-    {
-        const QPointF p = surface(name)->toPixels(x, y);
-        return surface(name)->image().pixel(int(p.x()), int(p.y()));
-    }
+    QRgb at(const char* name, double x, double y) const { return colourAt(surface(name), x, y); }
 
     // Two planets, the observer on the second, typed text, readouts and a trail.
     void busyScene()
