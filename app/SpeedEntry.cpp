@@ -22,8 +22,11 @@ void Form1::Command5_Click()
     Command1->setFocus();
     if (Text1->text().isEmpty())
         return;
-    // With no body there is nothing to give the speed to; that is not worth a message.
-    if (NBodies >= 1 && NBodies <= kMaxBodies)
-        VYBody[std::size_t(NBodies - 1)] = numtext::numberAtStart(Text1->text());
+    // With no body there is nothing to give the speed to, and a number beyond double's range
+    // has no value to give; neither is worth a message, and the body keeps its speed.
+    if (NBodies >= 1 && NBodies <= kMaxBodies) {
+        if (const std::optional<double> speed = numtext::formedNumberAtStart(Text1->text()))
+            VYBody[std::size_t(NBodies - 1)] = *speed;
+    }
     Label6->setText(PlanetName);
 }

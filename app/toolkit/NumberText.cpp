@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -82,15 +83,18 @@ QString fixed(double value, int decimals)
         d = toDecimal(std::fabs(value), 15);
         roundTo(d, d.pointPos + decimals);
     }
-    if (d.digits.empty())
-        return QString::fromLatin1("0." + std::string(static_cast<std::size_t>(decimals), '0'));
-
-    // The digits of round(|value| * 10^decimals), then the point put back.
-    std::string s = d.digits;
-    s.resize(static_cast<std::size_t>(d.pointPos + decimals), '0');
-    if (s.size() < static_cast<std::size_t>(decimals) + 1)
-        s.insert(0, static_cast<std::size_t>(decimals) + 1 - s.size(), '0');
-    s.insert(s.size() - static_cast<std::size_t>(decimals), 1, '.');
+    std::string s;
+    if (d.digits.empty()) {
+        s = "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    } else {
+        // The digits of round(|value| * 10^decimals), then the point put back.
+        s = d.digits;
+        s.resize(static_cast<std::size_t>(d.pointPos + decimals), '0');
+        if (s.size() < static_cast<std::size_t>(decimals) + 1)
+            s.insert(0, static_cast<std::size_t>(decimals) + 1 - s.size(), '0');
+        s.insert(s.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    // A negative value keeps its sign even where it rounds to zero ("-0.0").
     if (value < 0.0)
         s.insert(0, 1, '-');
     return QString::fromLatin1(s);
@@ -156,30 +160,15 @@ bool isDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-} // namespace
-
-QString format(double value, QStringView pattern)
+struct NumberReading
 {
-    if (pattern == u"0.0")
-        return fixed(value, 1);
-    if (pattern == u"0.00")
-        return fixed(value, 2);
-    if (pattern == u"Scientific" || pattern == u"scientific")
-        return scientific(value);
-    return toText(value);
-}
+    double value = 0.0;
+    bool beyondRange = false;
+};
 
-QString toText(double value)
-{
-    return plain(value, 15);
-}
-
-QString toText(float value)
-{
-    return plain(static_cast<double>(value), 7);
-}
-
-double numberAtStart(QStringView text)
+// The number at the start of `text`. Beyond the largest double no value can
+// be formed: the result is then +/-DBL_MAX with `beyondRange` set.
+NumberReading readNumberAtStart(QStringView text)
 {
     // Every double's exact decimal expansion has at most 767 significant
     // digits, so past this many only "is anything non-zero left?" can change
@@ -224,7 +213,7 @@ double numberAtStart(QStringView text)
             dropped = true;
     }
     if (!anyDigit)
-        return 0.0;
+        return {};
 
     std::int64_t exponent = 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
@@ -244,12 +233,13 @@ double numberAtStart(QStringView text)
     }
 
     if (digits.empty())
-        return 0.0;
+        return {};
     const std::int64_t total = pointPos + exponent;
+    const NumberReading beyondRange{negative ? -DBL_MAX : DBL_MAX, true};
     if (total > 310) // at least 1e309
-        return negative ? -DBL_MAX : DBL_MAX;
+        return beyondRange;
     if (total < -330) // below half the smallest subnormal
-        return 0.0;
+        return {};
     if (dropped)
         digits.push_back('1');
 
@@ -257,12 +247,48 @@ double numberAtStart(QStringView text)
     // the locale's decimal separator.
     const std::string source =
         digits + 'e' + std::to_string(total - static_cast<std::int64_t>(digits.size()));
-    double result = std::strtod(source.c_str(), nullptr);
+    const double result = std::strtod(source.c_str(), nullptr);
     if (!std::isfinite(result))
-        result = DBL_MAX;
+        return beyondRange;
     if (result == 0.0)
-        return 0.0;
-    return negative ? -result : result;
+        return {};
+    return {negative ? -result : result, false};
+}
+
+} // namespace
+
+QString format(double value, QStringView pattern)
+{
+    if (pattern == u"0.0")
+        return fixed(value, 1);
+    if (pattern == u"0.00")
+        return fixed(value, 2);
+    if (pattern == u"Scientific" || pattern == u"scientific")
+        return scientific(value);
+    return toText(value);
+}
+
+QString toText(double value)
+{
+    return plain(value, 15);
+}
+
+QString toText(float value)
+{
+    return plain(static_cast<double>(value), 7);
+}
+
+double numberAtStart(QStringView text)
+{
+    return readNumberAtStart(text).value;
+}
+
+std::optional<double> formedNumberAtStart(QStringView text)
+{
+    const NumberReading reading = readNumberAtStart(text);
+    if (reading.beyondRange)
+        return std::nullopt;
+    return reading.value;
 }
 
 QString characterOf(int code)

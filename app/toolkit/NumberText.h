@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Numbers shown to and read from the user. Everything here is locale
 // independent: the program always writes and reads "." as the decimal point,
 // whatever the system language is.
@@ -20,8 +22,9 @@ namespace numtext {
 // binary value, and a half goes away from zero; so what the user reads as
 // 0.15 or 1.005 rounds the way they expect ("0.2", "1.01"), and -2.25 gives
 // "-2.3". A mantissa that rounds up to 10 carries into the exponent
-// (9.995e7 gives "1.00E+08"). A value that rounds to zero never shows a minus
-// sign ("0.0", not "-0.0").
+// (9.995e7 gives "1.00E+08"). In "0.0" and "0.00" a negative value keeps its
+// minus sign even when it rounds to zero (-0.04 gives "-0.0"); zero itself, of
+// either sign, has none.
 // NaN and infinity should never reach the display; if one does, it is shown as
 // zero in the requested pattern, so a broken value cannot produce a label like
 // "inf" or a 300-digit string.
@@ -51,6 +54,12 @@ QString toText(float value);
 // Texts of any length, including thousands of digits, are read correctly
 // rounded.
 double numberAtStart(QStringView text);
+
+// The same reading, telling a number beyond the largest double apart: no value
+// can be formed for "1e400" or "-1e999", so they give no value, where
+// numberAtStart saturates them. Every other text gives the value numberAtStart
+// reads (0 for "abc" or "1e-400").
+std::optional<double> formedNumberAtStart(QStringView text);
 
 // The character of a code 0..255 in the Windows-1252 character set (Latin-1
 // except 128..159, where it has the euro sign, typographic quotes, dashes and

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,10 +40,10 @@ TEST(NumberTextFormat, PatternsRoundAHalfAwayFromZero)
         {9.96, "0.0", "10.0"},
         {-9.96, "0.0", "-10.0"},
         {99.95, "0.0", "100.0"},
-        // Anything that rounds to zero has no minus sign.
-        {-0.04, "0.0", "0.0"},
+        // A negative value that rounds to zero keeps its sign; zero itself has none.
+        {-0.04, "0.0", "-0.0"},
         {-0.0, "0.0", "0.0"},
-        {-1e-300, "0.0", "0.0"},
+        {-1e-300, "0.0", "-0.0"},
         // Large and tiny magnitudes.
         {1e20, "0.0", "100000000000000000000.0"},
         {-1.5e16, "0.0", "-15000000000000000.0"},
@@ -55,7 +56,8 @@ TEST(NumberTextFormat, PatternsRoundAHalfAwayFromZero)
         {1.005, "0.00", "1.01"},
         {0.995, "0.00", "1.00"},
         {-0.005, "0.00", "-0.01"},
-        {-0.004, "0.00", "0.00"},
+        {-0.004, "0.00", "-0.00"},
+        {-0.0, "0.00", "0.00"},
         {0.001, "0.00", "0.00"},
         {123456.789, "0.00", "123456.79"},
         {3.0, "0.00", "3.00"},
@@ -253,6 +255,44 @@ TEST(NumberTextNumberAtStart, ReadsTheLeadingNumberOfOddTexts)
         const double result = numtext::numberAtStart(QString::fromLatin1(c.text));
         EXPECT_EQ(result, c.expected);
         EXPECT_FALSE(result == 0.0 && std::signbit(result)) << "negative zero";
+    }
+}
+
+TEST(NumberTextNumberAtStart, TellsANumberBeyondRangeApartFromAValue)
+{
+    const std::string zeros(400, '0');
+    const std::string beyondRange[] = {
+        "1e400", "-1e999", "1.8e308", "-1.8e308", "0.1e310", "1" + zeros, "-1" + zeros + "x",
+        "1e99999999999999999999",
+    };
+    for (const std::string& text : beyondRange) {
+        SCOPED_TRACE(text.substr(0, 30));
+        const QString q = QString::fromLatin1(text);
+        EXPECT_FALSE(numtext::formedNumberAtStart(q).has_value());
+        EXPECT_EQ(std::fabs(numtext::numberAtStart(q)), DBL_MAX); // which still saturates
+    }
+
+    struct Case
+    {
+        const char* text;
+        double expected;
+    };
+    const Case values[] = {
+        {"1.7976931348623157e308", DBL_MAX},
+        {"-1.7976931348623157e308", -DBL_MAX},
+        {"1e-400", 0.0},
+        {"-1e-400", 0.0},
+        {"abc", 0.0},
+        {"", 0.0},
+        {"2,5", 2.0},
+        {"-12.5e2", -1250.0},
+    };
+    for (const Case& c : values) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> formed = numtext::formedNumberAtStart(QString::fromLatin1(c.text));
+        ASSERT_TRUE(formed.has_value());
+        EXPECT_EQ(*formed, c.expected);
+        EXPECT_FALSE(std::signbit(*formed) && *formed == 0.0) << "negative zero";
     }
 }
 

@@ -65,7 +65,10 @@ TEST_F(SpeedEntry, EnterStoresTheNumberAtTheStartOfTheText)
         {"abc", 0.0},
         {"-12.5", -12.5},
         {"1e3", 1000.0},
-        {"1e999", 1.7976931348623157e308}, // saturates instead of becoming infinite
+        // Beyond double's range no value can be formed: the speed stored before stays.
+        {"1e999", 1000.0},
+        {"-1e400", 1000.0},
+        {"1e-400", 0.0}, // an underflow is still a number: 0
         {"  7km/s", 7.0},
     };
     choose(2);
@@ -73,6 +76,23 @@ TEST_F(SpeedEntry, EnterStoresTheNumberAtTheStartOfTheText)
         setTextAfterAKey(QString::fromLatin1(c.text));
         enter();
         EXPECT_EQ(form->VYBody[0], c.stored) << c.text;
+    }
+}
+
+TEST_F(SpeedEntry, ANumberBeyondRangeKeepsTheSpeedAndStillNamesTheBody)
+{
+    const QString hugeTexts[] = {QStringLiteral("1e400"), QStringLiteral("-1.8e308"),
+                                 QStringLiteral("9").repeated(400)};
+    for (const QString& text : hugeTexts) {
+        start();
+        choose(2);
+        choose(0);
+        setTextAfterAKey(text);
+        enter();
+        EXPECT_EQ(form->VYBody[1], 59.104) << text.left(20).toStdString();
+        EXPECT_EQ(form->VYBody[0], 30.297);
+        EXPECT_EQ(label(QStringLiteral("Label6"))->text(), QStringLiteral("Mercury"));
+        EXPECT_TRUE(button(QStringLiteral("Command1"))->isEnabled());
     }
 }
 
