@@ -37,12 +37,17 @@ Form2::Form2()
     }
 }
 
-void Form2::showCentered()
+void Form2::showOnTop()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    // Centred when loaded; from then on the hide and show of each choice leave the card where
+    // the user moved it, off the drawing it would otherwise cover.
+    if (!placed_) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        placed_ = true;
     }
     show();
     raise();

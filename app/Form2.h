@@ -12,7 +12,9 @@ class Form2 : public QWidget {
 public:
     Form2();
 
-    void showCentered();
+    // Shows the card in front, centred on the screen at its first show after loading (closing
+    // the card unloads it); later shows keep its place.
+    void showOnTop();
 
     QLabel* Label1 = nullptr;                // the planet's name
     std::array<QLabel*, 4> Label2{};         // captions and values of distance and speed
@@ -21,4 +23,7 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;                // the diameter
     std::array<QLabel*, 9> Image1{};         // one picture per catalogue row
+
+private:
+    bool placed_ = false;
 };

@@ -66,7 +66,7 @@ void Form1::MyPlanet_Click(std::int16_t Index)
     card.Label2[3]->setText(numtext::toText(VYBody[n]));
     card.Label4->setText(numtext::toText(mass));
     card.Label6->setText(numtext::toText(Diameter[n]));
-    card.showCentered();
+    card.showOnTop();
 
     // The farthest body along +x is drawn half-way out to the right edge.
     double span = 0;

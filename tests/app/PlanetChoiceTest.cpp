@@ -3,6 +3,9 @@
 #include "toolkit/DrawingSurface.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -103,6 +106,34 @@ TEST_F(PlanetChoice, ClosedCardIsUnloadedAndComesBackWithOnlyTheNewPicture)
     EXPECT_TRUE(card(QStringLiteral("Image1(2)"))->isVisible());
     EXPECT_FALSE(card(QStringLiteral("Image1(4)"))->isVisible());
     EXPECT_EQ(card(QStringLiteral("Label1"))->text(), QStringLiteral("Earth"));
+}
+
+TEST_F(PlanetChoice, CardIsCentredWhenLoadedAndThenKeepsItsPlace)
+{
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    auto expectCentred = [&](const char* when) {
+        QWidget* form2 = window(QStringLiteral("Form2"));
+        ASSERT_NE(form2, nullptr) << when;
+        // Within the few pixels of the window frame, which the card gets only once shown.
+        EXPECT_LE((form2->frameGeometry().center() - screenCentre).manhattanLength(), 6) << when;
+    };
+
+    choose(2);
+    expectCentred("first show");
+    QWidget* form2 = window(QStringLiteral("Form2"));
+    const QPoint moved = form2->pos() + QPoint(-150, 90); // dragged off the drawing
+    form2->move(moved);
+    choose(3);
+    choose(3);
+    EXPECT_EQ(form2->pos(), moved);
+    EXPECT_TRUE(form2->isVisible());
+
+    QPointer<QWidget> first = form2;
+    form2->close(); // the close box unloads it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(first);
+    choose(4);
+    expectCentred("first show after unloading");
 }
 
 TEST_F(PlanetChoice, LaterChoicesAppendAndKeepTheFirstPlanetsFrames)
