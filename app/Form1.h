@@ -15,6 +15,7 @@ class Form2;
 class Form3;
 class FrmSplash;
 class QAction;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,6 +45,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A desktop can ask the window to close although it has no close box; that ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -63,8 +66,6 @@ private:
 
     void PlanetMotion();
     void EarthMoonMotion();
-
-    // Helpers of the planets run (PlanetMotion.cpp).
 
     // Helpers of the Earth-Moon run, the observer choice and the reset.
     // The body slot that an item of "The Observer" stands for (index 10 to 19).

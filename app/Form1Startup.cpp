@@ -76,6 +76,13 @@ void Form1::Command3_Click()
     toolkit_.endProgram();
 }
 
+void Form1::closeEvent(QCloseEvent* /*event*/)
+{
+    // Alt+F4, a task bar's close item or the end of the session: without this the window would
+    // go while a run went on with nothing left to stop it. It ends the program as "QUIT" does.
+    Command3_Click();
+}
+
 void Form1::showSplash()
 {
     if (frmSplash && frmSplash->isUnloaded())

@@ -5,6 +5,10 @@
 
 #include <QGroupBox>
 #include <QMenu>
+#include <QWindow>
+
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -151,8 +155,61 @@ TEST_F(Startup, QuitDuringARunOfEitherModeEndsTheProgramAtOnce)
             if (kit.pumps > 10)
                 std::_Exit(3); // the run went on after QUIT
         };
+        // A message box in the child would be a run that ended some other way first.
+        kit.onMessageBox = [](const ScriptedToolkit::Box&) { std::_Exit(4); };
         EXPECT_EXIT(button(QStringLiteral("Command1"))->click(), ::testing::ExitedWithCode(0), "") << choice;
-        EXPECT_TRUE(kit.boxes.empty());
+    }
+}
+
+// The window has no close box, but a desktop can still ask it to close (Alt+F4, a task bar, the
+// end of the session). Whenever that happens the program ends as "QUIT" ends it.
+TEST_F(Startup, CloseRequestEndsTheProgramInEveryState)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::function<void(Form1&)> requests[] = {
+        [](Form1& f) { f.close(); },
+        // The path a window manager's request takes, through the window system.
+        [](Form1& f) { f.windowHandle()->close(); },
+    };
+    struct Case {
+        const char* what;
+        const char* choice;  // a menu item triggered first, if any
+        int runsToStart;     // 0 closes at once; 1 closes inside a run; 2 inside a nested run
+    };
+    const Case cases[] = {
+        {"idle", nullptr, 0},
+        {"with the planet card open", "MyPlanet(2)", 0},
+        {"with the information window open", "Info", 0},
+        {"during a planets run", "MyPlanet(2)", 1},
+        {"during an Earth-Moon run", "EarthMoon", 1},
+        {"during nested planets runs", "MyPlanet(3)", 2},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t way = 0; way < std::size(requests); ++way) {
+            start();
+            if (c.choice)
+                item(QString::fromLatin1(c.choice))->trigger();
+            const auto request = [&] { requests[way](*form); };
+            kit.onMessageBox = [](const ScriptedToolkit::Box&) { std::_Exit(4); };
+            if (c.runsToStart == 0) {
+                EXPECT_EXIT(request(), ::testing::ExitedWithCode(0), "") << c.what << ", way " << way;
+                continue;
+            }
+            int pumpsInRun = 0;
+            kit.onPump = [&] {
+                if (form->runDepth() < c.runsToStart) {
+                    button(QStringLiteral("Command1"))->click(); // the inner run starts here
+                    return;
+                }
+                ++pumpsInRun;
+                if (pumpsInRun == 10)
+                    request();
+                if (pumpsInRun > 10)
+                    std::_Exit(3); // the run went on after the request
+            };
+            EXPECT_EXIT(button(QStringLiteral("Command1"))->click(), ::testing::ExitedWithCode(0), "")
+                << c.what << ", way " << way;
+        }
     }
 }
 
