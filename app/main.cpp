@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "Form1.h"
 #include "toolkit/Toolkit.h"
 
@@ -7,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kosmadel"));
+    appinfo::identifyApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     QtToolkit toolkit;
     Form1 form(toolkit);

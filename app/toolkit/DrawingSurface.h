@@ -38,11 +38,9 @@ public:
     void setUserScale(double x1, double y1, double x2, double y2);
 
     void setBackColor(const QColor& color);
-    QColor backColor() const { return backColor_; }
     void setFillColor(const QColor& color) { fillColor_ = color; }
     QColor fillColor() const { return fillColor_; }
     void setPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
-    int penWidth() const { return penWidth_; }
 
     void clear();
     void line(double x1, double y1, double x2, double y2, const QColor& color);

@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "Form1.h"
 #include "ScriptedToolkit.h"
 #include "frmSplash.h"
@@ -33,6 +34,15 @@ TEST(Splash, LoadFillsTitleAndVersion)
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.0.0"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblProductName"))->text(), QStringLiteral("Kosmadel"));
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().isNull());
+}
+
+TEST(Splash, QtReportsTheWholeVersionWhileTheSplashShowsThreeNumbers)
+{
+    appinfo::identifyApplication();
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("2.0.0.0"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Kosmadel"));
+    FrmSplash window;
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.0.0"));
 }
 
 struct Interruption {
