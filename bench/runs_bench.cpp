@@ -1,11 +1,14 @@
-// Whole runs as the user sees them, through Qt's own event pump on the offscreen platform:
-// a planets run over one revolution of the Earth, and an Earth-Moon run over a lunar month.
+// Whole runs as the user sees them, through Qt's own event pump (offscreen unless
+// QT_QPA_PLATFORM names a platform, e.g. xcb on a virtual display): a planets run over one
+// revolution of the Earth, and an Earth-Moon run over a lunar month.
 #include "Form1.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Toolkit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,6 +49,31 @@ private:
     double now_ = 0;
 };
 
+// Counts the paint events of every widget while it lives, and apart those of the main window
+// and its frames: a readout that changes should repaint itself, not what lies behind it.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    long long all = 0;
+    long long behind = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++all;
+            if (watched == &window_ || qobject_cast<QGroupBox*>(watched))
+                ++behind;
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+};
+
 // What one benchmark does: choose (a planet or the mode), when to stop, and how to tell that
 // the run did what it should.
 struct RunScript {
@@ -56,7 +84,7 @@ struct RunScript {
 
 void measureRuns(benchmark::State& state, const RunScript& script)
 {
-    long long passes = 0;
+    long long passes = 0, paints = 0, paintsBehind = 0;
     Clock::duration inRun{}, inPump{};
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,6 +96,7 @@ void measureRuns(benchmark::State& state, const RunScript& script)
         kit.stop = form->findChild<QPushButton*>(QStringLiteral("Command2"));
         kit.stopNow = script.stopWhen(*form, kit);
         kit.pumps = 0;
+        PaintCounter painted(*form);
         state.ResumeTiming();
 
         const Clock::time_point start = Clock::now();
@@ -75,6 +104,8 @@ void measureRuns(benchmark::State& state, const RunScript& script)
         inRun += Clock::now() - start;
 
         state.PauseTiming();
+        paints += painted.all;
+        paintsBehind += painted.behind;
         if (!script.succeeded(*form, kit))
             state.SkipWithError("the run did not do what it should");
         passes += kit.pumps;
@@ -87,6 +118,8 @@ void measureRuns(benchmark::State& state, const RunScript& script)
     state.counters["passes"] = benchmark::Counter(double(passes), benchmark::Counter::kAvgIterations);
     state.counters["passes_per_s"] = benchmark::Counter(double(passes) / runSeconds);
     state.counters["ns_per_pass"] = benchmark::Counter(runSeconds * 1e9 / double(passes));
+    state.counters["paints_per_s"] = benchmark::Counter(double(paints) / runSeconds);
+    state.counters["window_and_frame_paints_per_s"] = benchmark::Counter(double(paintsBehind) / runSeconds);
     state.counters["pump_share"] = benchmark::Counter(std::chrono::duration<double>(inPump).count() / runSeconds);
 }
 
