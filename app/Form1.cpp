@@ -115,6 +115,10 @@ void Form1::createControls()
     Label10 = makeLabel(Frame5, QStringLiteral("Label10"), QStringLiteral("Min"), 240, 1200, 615, 255);
     Label13 = makeLabel(Frame5, QStringLiteral("Label13"), QString(), 960, 1200, 1095, 255);
     Label11 = makeLabel(Frame5, QStringLiteral("Label11"), QString(), 2520, 1080, 495, 255);
+    // The readouts that runs change: opaque, a new value repaints the readout alone and not
+    // its frame and the window behind it, which a run would otherwise do at every redraw.
+    for (QLabel* readout : {Label3, Label4, Label12, Label13})
+        fillWithBackdrop(readout);
 
     Picture1 = new DrawingSurface(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,4 +35,19 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     frame->setObjectName(name);
     twips::setRect(frame, left, top, width, height);
     return frame;
+}
+
+void fillWithBackdrop(QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    const QRect place = control->geometry();
+    // What the parent alone, without its children, paints over the window's colour where the
+    // control lies: a frame's style may shade that colour (Fusion's frame is darker inside).
+    QImage backdrop(place.size(), QImage::Format_RGB32);
+    backdrop.fill(parent->palette().color(QPalette::Window));
+    parent->render(&backdrop, QPoint(), QRegion(place), QWidget::RenderFlags());
+    QPalette palette = control->palette();
+    palette.setColor(control->backgroundRole(), backdrop.pixelColor(backdrop.rect().center()));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
 }

@@ -14,3 +14,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
                         double width, double height);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                      double width, double height);
+
+// Makes a control opaque, filled with the colour its parent paints behind it. A change then
+// repaints the control alone, not its parent and the window beneath as well. The parent must
+// paint one even colour where the control lies, over the window's own colour.
+void fillWithBackdrop(QWidget* control);
