@@ -96,13 +96,20 @@ void DiffEq::RungeKutta4(double& X0, double& Y0, double& Z0, double& VX0, double
     const double AY4 = acc(GM, Y4, D4);
     const double AZ4 = acc(GM, Z4, D4);
 
-    // All velocities first; the positions then read the new velocities.
-    VX0 = fullStep(VX0, dt, AX1, AX2, AX3, AX4, op);
-    VY0 = fullStep(VY0, dt, AY1, AY2, AY3, AY4, op);
-    VZ0 = fullStep(VZ0, dt, AZ1, AZ2, AZ3, AZ4, op);
-    X0 = fullStep(X0, dt, VX0, VX2, VX3, VX4, op);
-    Y0 = fullStep(Y0, dt, VY0, VY2, VY3, VY4, op);
-    Z0 = fullStep(Z0, dt, VZ0, VZ2, VZ3, VZ4, op);
+    // All velocities first; the positions then take the new velocities. No
+    // argument is written before every new value has come out finite.
+    const double VX = fullStep(VX0, dt, AX1, AX2, AX3, AX4, op);
+    const double VY = fullStep(VY0, dt, AY1, AY2, AY3, AY4, op);
+    const double VZ = fullStep(VZ0, dt, AZ1, AZ2, AZ3, AZ4, op);
+    const double X = fullStep(X0, dt, VX, VX2, VX3, VX4, op);
+    const double Y = fullStep(Y0, dt, VY, VY2, VY3, VY4, op);
+    const double Z = fullStep(Z0, dt, VZ, VZ2, VZ3, VZ4, op);
+    VX0 = VX;
+    VY0 = VY;
+    VZ0 = VZ;
+    X0 = X;
+    Y0 = Y;
+    Z0 = Z;
 }
 
 double DiffEq::acc(const double& GM, const double& x, const double& dist) const {
@@ -144,11 +151,16 @@ void DiffEq::TwoBodyMotion(double& X0, double& Y0, double& VX0, double& VY0, con
     const double AX4 = accx(GM0, GMB, X4, Y4, XB, YB);
     const double AY4 = accy(GM0, GMB, X4, Y4, XB, YB);
 
-    VX0 = fullStep(VX0, dt, AX1, AX2, AX3, AX4, op);
-    VY0 = fullStep(VY0, dt, AY1, AY2, AY3, AY4, op);
-    // The positions read the velocities just written.
-    X0 = fullStep(X0, dt, VX0, VX2, VX3, VX4, op);
-    Y0 = fullStep(Y0, dt, VY0, VY2, VY3, VY4, op);
+    // The positions take the new velocities. No argument is written before
+    // every new value has come out finite.
+    const double VX = fullStep(VX0, dt, AX1, AX2, AX3, AX4, op);
+    const double VY = fullStep(VY0, dt, AY1, AY2, AY3, AY4, op);
+    const double X = fullStep(X0, dt, VX, VX2, VX3, VX4, op);
+    const double Y = fullStep(Y0, dt, VY, VY2, VY3, VY4, op);
+    VX0 = VX;
+    VY0 = VY;
+    X0 = X;
+    Y0 = Y;
 }
 
 double DiffEq::accx(const double& GM0, const double& GMB, const double& X0, const double& Y0,

@@ -10,8 +10,8 @@
 // are therefore not those of classical RK4.
 //
 // Units: km, km/s, km/s^2, s, kg; GM values in km^3/s^2. Arguments are passed
-// by reference; the state is written only after all stage evaluations, so a
-// failed evaluation (ArithmeticError) leaves the state as it was.
+// by reference; a step writes the state only once every new value has come
+// out finite, so a failed step (ArithmeticError) leaves it as it was.
 //
 // The class holds nothing; an instance only carries the operations.
 class DiffEq {

@@ -61,6 +61,10 @@ Planar twoBodyStep(Planar s, const SecondBody& b, double dt, double mass0, doubl
     return s;
 }
 
+std::array<double, 4> values(const Planar& s) {
+    return {s.x, s.y, s.vx, s.vy};
+}
+
 void expectSame(const Planar& a, const Planar& b, const char* what) {
     EXPECT_EQ(a.x, b.x) << what;
     EXPECT_EQ(a.y, b.y) << what;
@@ -106,27 +110,36 @@ TEST(DiffEqTwoBodyMotion, ZeroStepOrNoMassesMovesInAStraightLine) {
     EXPECT_NEAR(s.y, -205, 1e-12);
 }
 
-TEST(DiffEqTwoBodyMotion, DivisionFailureAtAnyStageLeavesTheStateAsItWas) {
+TEST(DiffEqTwoBodyMotion, FailureAtAnyStageOrInTheUpdateLeavesTheStateAsItWas) {
     struct Case {
         const char* name;
         Planar start;
-        double dt;
+        double dt, mass0, massB;
+        Failure failure;
     };
-    // Second body at (3000, 4000).
+    const Failure accxByZero{Kind::DivisionByZero, "DiffEq.accx: division by zero"};
+    const Failure stepOverflow{Kind::Overflow, "DiffEq.TwoBodyMotion: overflow"};
+    // Second body at (3000, 4000). In the update rows every stage is finite
+    // and the failure comes only where a new value is formed; the ones before
+    // it would already have been finite.
     const Case cases[] = {
-        {"start at the origin", {0, 0, 1, 1}, 100},
-        {"start at the origin, zero step", {0, 0, 1, 1}, 0},
-        {"start at the second body", {3000, 4000, 1, 1}, 100},
-        {"stage-2 point at the origin", {1000, 0, -20, 0}, 100},
-        {"stage-2 point at the second body", {2000, 4000, 20, 0}, 100},
+        {"start at the origin", {0, 0, 1, 1}, 100, 1e20, 5e19, accxByZero},
+        {"start at the origin, zero step", {0, 0, 1, 1}, 0, 1e20, 5e19, accxByZero},
+        {"start at the second body", {3000, 4000, 1, 1}, 100, 1e20, 5e19, accxByZero},
+        {"stage-2 point at the origin", {1000, 0, -20, 0}, 100, 1e20, 5e19, accxByZero},
+        {"stage-2 point at the second body", {2000, 4000, 20, 0}, 100, 1e20, 5e19, accxByZero},
+        {"update: new VX", {1e-10, 1e-20, 1, 1}, 1e-300, 1.05e307, 5e19, stepOverflow},
+        {"update: new VY", {1e-20, 1e-10, 1, 1}, 1e-300, 1.05e307, 5e19, stepOverflow},
+        {"update: new X", {1, 1, 7e307, 0}, 1e-300, 1e307, 5e19, stepOverflow},
+        {"update: new Y", {1, 1, 0, 7e307}, 1e-300, 1e307, 5e19, stepOverflow},
     };
     for (const auto& c : cases) {
         Planar s = c.start;
-        const auto failure = failureOf([&] {
-            diffEq.TwoBodyMotion(s.x, s.y, s.vx, s.vy, 3000, 4000, 0, 0, c.dt, 1e20, 5e19);
+        const auto failure = errorOf([&] {
+            diffEq.TwoBodyMotion(s.x, s.y, s.vx, s.vy, 3000, 4000, 0, 0, c.dt, c.mass0, c.massB);
         });
-        EXPECT_EQ(failure, Kind::DivisionByZero) << c.name;
-        expectSame(s, c.start, c.name);
+        EXPECT_EQ(failure, c.failure) << c.name;
+        EXPECT_TRUE(sameBits(values(s), values(c.start))) << c.name;
     }
 }
 
@@ -203,24 +216,36 @@ TEST(DiffEqRungeKutta4, WithoutMassEachCoordinateMovesByItsVelocity) {
     EXPECT_EQ(s.vz, -0.25);
 }
 
-TEST(DiffEqRungeKutta4, DivisionFailureAtAnyStageLeavesTheStateAsItWas) {
+TEST(DiffEqRungeKutta4, FailureAtAnyStageOrInTheUpdateLeavesTheStateAsItWas) {
     struct Case {
         const char* name;
         Spatial start;
-        double dt;
+        double dt, mass;
+        Failure failure;
     };
+    const Failure accByZero{Kind::DivisionByZero, "DiffEq.acc: division by zero"};
+    const Failure stepOverflow{Kind::Overflow, "DiffEq.RungeKutta4: overflow"};
+    // In the update rows every stage is finite and the new velocities too: a
+    // pull strong enough to overflow one would overflow in its stage first.
     const Case cases[] = {
-        {"start at the origin", {0, 0, 0, 1, 2, 3}, 60},
-        {"start at the origin, zero step", {0, 0, 0, 1, 2, 3}, 0},
-        {"stage-2 point at the origin", {3000, 0, 0, -100, 0, 0}, 60},
-        {"stage-2 point at the origin, off axis", {3000, 600, -1200, -100, -20, 40}, 60},
+        {"start at the origin", {0, 0, 0, 1, 2, 3}, 60, 6e24, accByZero},
+        {"start at the origin, zero step", {0, 0, 0, 1, 2, 3}, 0, 6e24, accByZero},
+        {"stage-2 point at the origin", {3000, 0, 0, -100, 0, 0}, 60, 6e24, accByZero},
+        {"stage-2 point at the origin, off axis",
+         {3000, 600, -1200, -100, -20, 40},
+         60,
+         6e24,
+         accByZero},
+        {"update: new X", {1, 1, 1, 7e307, 0, 0}, 1e-300, 1e307, stepOverflow},
+        {"update: new Y", {1, 1, 1, 0, 7e307, 0}, 1e-300, 1e307, stepOverflow},
+        {"update: new Z", {1, 1, 1, 0, 0, 7e307}, 1e-300, 1e307, stepOverflow},
     };
     for (const auto& c : cases) {
         Spatial s = c.start;
         const auto failure =
-            failureOf([&] { diffEq.RungeKutta4(s.x, s.y, s.z, s.vx, s.vy, s.vz, c.dt, 6e24); });
-        EXPECT_EQ(failure, Kind::DivisionByZero) << c.name;
-        EXPECT_EQ(values(s), values(c.start)) << c.name;
+            errorOf([&] { diffEq.RungeKutta4(s.x, s.y, s.z, s.vx, s.vy, s.vz, c.dt, c.mass); });
+        EXPECT_EQ(failure, c.failure) << c.name;
+        EXPECT_TRUE(sameBits(values(s), values(c.start))) << c.name;
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,12 +45,44 @@ inline void PrintTo(ArithmeticError::Kind kind, std::ostream* os) {
     *os << ArithmeticError::describe(kind);
 }
 
-// The kind of ArithmeticError that `call` throws, or nothing when it returns.
-template <typename Call> std::optional<ArithmeticError::Kind> failureOf(Call&& call) {
+// An ArithmeticError as the caller sees it: its kind and its message.
+struct Failure {
+    ArithmeticError::Kind kind;
+    std::string message;
+
+    bool operator==(const Failure&) const = default;
+};
+
+inline void PrintTo(const Failure& f, std::ostream* os) {
+    *os << '"' << f.message << "\" (" << ArithmeticError::describe(f.kind) << ')';
+}
+
+// The ArithmeticError that `call` throws, or nothing when it returns.
+template <typename Call> std::optional<Failure> errorOf(Call&& call) {
     try {
         call();
     } catch (const ArithmeticError& e) {
-        return e.kind();
+        return Failure{e.kind(), e.what()};
     }
     return std::nullopt;
+}
+
+// The kind of ArithmeticError that `call` throws, or nothing when it returns.
+template <typename Call> std::optional<ArithmeticError::Kind> failureOf(Call&& call) {
+    if (const auto failure = errorOf(call))
+        return failure->kind;
+    return std::nullopt;
+}
+
+// Each value the same to the bit as the expected one, a NaN included.
+template <std::size_t N>
+testing::AssertionResult sameBits(const std::array<double, N>& actual,
+                                  const std::array<double, N>& expected) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::bit_cast<std::uint64_t>(actual[i]) != std::bit_cast<std::uint64_t>(expected[i]))
+            return testing::AssertionFailure()
+                   << "value " << i << " is " << testing::PrintToString(actual[i]) << ", was "
+                   << testing::PrintToString(expected[i]);
+    }
+    return testing::AssertionSuccess();
 }
