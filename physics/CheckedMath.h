@@ -53,4 +53,62 @@ inline double sqrt(double a, const char* operation) {
     return std::sqrt(a);
 }
 
+// Two ways to run one formula written against an `arith` argument: Checking
+// stops at the first failing operation, as the helpers above; Plain computes
+// with bare doubles and only notes whether every divisor was finite.
+//
+// Where a checked operation fails, the plain one gives an infinity or a NaN
+// (a negative square root a NaN). Such a value carries through +, -, *, sqrt,
+// the powers used here (exponents 2, 3 and 1.5) and a dividend; only a finite
+// dividend over an infinite divisor hides one. So when a plain run ends with
+// finite results and finite divisors, no checked operation would have failed
+// and the checked run gives the same bits. This holds only for formulas whose
+// every value reaches a result or a divisor.
+struct Checking {
+    static double add(double a, double b, const char* op) { return checked::add(a, b, op); }
+    static double sub(double a, double b, const char* op) { return checked::sub(a, b, op); }
+    static double mul(double a, double b, const char* op) { return checked::mul(a, b, op); }
+    static double div(double a, double b, const char* op) { return checked::div(a, b, op); }
+    static double pow(double a, double b, const char* op) { return checked::pow(a, b, op); }
+    static double sqrt(double a, const char* op) { return checked::sqrt(a, op); }
+};
+
+struct Plain {
+    bool divisorsFinite = true;
+
+    static double add(double a, double b, const char*) { return a + b; }
+    static double sub(double a, double b, const char*) { return a - b; }
+    static double mul(double a, double b, const char*) { return a * b; }
+    double div(double a, double b, const char*) {
+        divisorsFinite &= std::isfinite(b);
+        return a / b;
+    }
+    static double pow(double a, double b, const char*) { return std::pow(a, b); }
+    static double sqrt(double a, const char*) { return std::sqrt(a); }
+};
+
+template <typename Values> bool allFinite(const Values& values) {
+    bool finite = true;
+    for (const double v : values)
+        finite &= std::isfinite(v);
+    return finite;
+}
+
+// Kept out of line, so that the plain run stays small enough to inline.
+template <typename Formulas> [[gnu::cold, gnu::noinline]] auto runChecked(Formulas& formulas) {
+    Checking checking;
+    return formulas(checking);
+}
+
+// `formulas(arith)` run the plain way, the common case of no failure; when
+// anything came out non-finite, run again the checked way, which then fails
+// exactly where and as it always has. `formulas` must write nothing.
+template <typename Formulas> [[gnu::always_inline]] inline auto plainFirst(Formulas&& formulas) {
+    Plain plain;
+    const auto result = formulas(plain);
+    if (plain.divisorsFinite && allFinite(result)) [[likely]]
+        return result;
+    return runChecked(formulas);
+}
+
 } // namespace checked

@@ -1,46 +1,113 @@
 #include "DiffEq.h"
 
+#include <array>
+#include <cstddef>
+
 #include "CheckedMath.h"
 #include "Constants.h"
 
 namespace {
 
+// The pulls report their failures under their own public names, also within a step.
+constexpr const char* kAccx = "DiffEq.accx";
+constexpr const char* kAccy = "DiffEq.accy";
+
+// The helpers take the arithmetic as `arith` (checked::Checking or
+// checked::Plain), so that one text of each formula serves both runs.
+
 // A + (dt*slope)/2: the product first, then halved (halving cannot overflow).
-double halfStep(double a, double dt, double slope, const char* op) {
-    return checked::add(a, checked::mul(dt, slope, op) / 2.0, op);
+template <typename Arith>
+double halfStep(Arith& arith, double a, double dt, double slope, const char* op) {
+    return arith.add(a, arith.mul(dt, slope, op) / 2.0, op);
 }
 
 // A + (dt*(((s1 + 2*s2) + 2*s3) + s4))/6, the weighted sum added from the left.
-double fullStep(double a, double dt, double s1, double s2, double s3, double s4, const char* op) {
-    double sum = checked::add(s1, checked::mul(2.0, s2, op), op);
-    sum = checked::add(sum, checked::mul(2.0, s3, op), op);
-    sum = checked::add(sum, s4, op);
-    return checked::add(a, checked::mul(dt, sum, op) / 6.0, op);
+template <typename Arith>
+double fullStep(Arith& arith, double a, double dt, double s1, double s2, double s3, double s4,
+                const char* op) {
+    double sum = arith.add(s1, arith.mul(2.0, s2, op), op);
+    sum = arith.add(sum, arith.mul(2.0, s3, op), op);
+    sum = arith.add(sum, s4, op);
+    return arith.add(a, arith.mul(dt, sum, op) / 6.0, op);
 }
 
 // Squared distance raised to 1.5 in place of the cube of the distance.
-double cubedDistance(double dx, double dy, const char* op) {
-    const double sx = checked::pow(dx, 2.0, op);
-    const double sy = checked::pow(dy, 2.0, op);
-    return checked::pow(checked::add(sx, sy, op), 1.5, op);
+template <typename Arith> double cubedDistance(Arith& arith, double dx, double dy, const char* op) {
+    const double sx = arith.pow(dx, 2.0, op);
+    const double sy = arith.pow(dy, 2.0, op);
+    return arith.pow(arith.add(sx, sy, op), 1.5, op);
 }
 
 // One component of the two pulls, the origin's first:
 // (-GM0*c)/(X0^2 + Y0^2)^1.5 + GMB*(cB - c)/((X0 - XB)^2 + (YB - Y0)^2)^1.5,
 // with c the body's coordinate along the axis and cB the second body's.
-template <bool AlongY>
-double twoPulls(double GM0, double GMB, double X0, double Y0, double XB, double YB,
+template <bool AlongY, typename Arith>
+double twoPulls(Arith& arith, double GM0, double GMB, double X0, double Y0, double XB, double YB,
                 const char* op) {
     const double c = AlongY ? Y0 : X0;
-    const double originNumerator = checked::mul(-GM0, c, op);
-    const double origin = checked::div(originNumerator, cubedDistance(X0, Y0, op), op);
+    const double originNumerator = arith.mul(-GM0, c, op);
+    const double origin = arith.div(originNumerator, cubedDistance(arith, X0, Y0, op), op);
 
-    const double towardB = AlongY ? checked::sub(YB, Y0, op) : checked::sub(XB, X0, op);
-    const double secondNumerator = checked::mul(GMB, towardB, op);
-    const double dxB = checked::sub(X0, XB, op);
-    const double dyB = checked::sub(YB, Y0, op);
-    const double second = checked::div(secondNumerator, cubedDistance(dxB, dyB, op), op);
-    return checked::add(origin, second, op);
+    const double towardB = AlongY ? arith.sub(YB, Y0, op) : arith.sub(XB, X0, op);
+    const double secondNumerator = arith.mul(GMB, towardB, op);
+    const double dxB = arith.sub(X0, XB, op);
+    const double dyB = arith.sub(YB, Y0, op);
+    const double second = arith.div(secondNumerator, cubedDistance(arith, dxB, dyB, op), op);
+    return arith.add(origin, second, op);
+}
+
+// A stage of the scheme over N axes: its velocity, its point and the pull there.
+template <std::size_t N> struct Stage {
+    std::array<double, N> v, p, a;
+};
+
+// The next stage: half a step from the start, the fourth stage as well, with
+// the pull and the velocity of the stage before; `pull(p)` gives the pull at
+// the point p. Inlined, the plain run of a step is as fast as bare doubles.
+template <std::size_t N, typename Arith, typename Pull>
+[[gnu::always_inline]] inline Stage<N> nextStage(Arith& arith, const Stage<N>& start,
+                                                 const Stage<N>& before, double dt, Pull& pull,
+                                                 const char* op) {
+    Stage<N> s{};
+    for (std::size_t i = 0; i < N; ++i)
+        s.v[i] = halfStep(arith, start.v[i], dt, before.a[i], op);
+    for (std::size_t i = 0; i < N; ++i)
+        s.p[i] = halfStep(arith, start.p[i], dt, before.v[i], op);
+    s.a = pull(s.p);
+    return s;
+}
+
+// The scheme from the first stage s1, whose pull is known. Returns all new
+// velocities and then, taking them, the new positions: {v..., p...}.
+template <std::size_t N, typename Arith, typename Pull>
+std::array<double, 2 * N> fourStages(Arith& arith, const Stage<N>& s1, double dt, Pull pull,
+                                     const char* op) {
+    const Stage<N> s2 = nextStage(arith, s1, s1, dt, pull, op);
+    const Stage<N> s3 = nextStage(arith, s1, s2, dt, pull, op);
+    const Stage<N> s4 = nextStage(arith, s1, s3, dt, pull, op);
+
+    std::array<double, 2 * N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = fullStep(arith, s1.v[i], dt, s1.a[i], s2.a[i], s3.a[i], s4.a[i], op);
+    for (std::size_t i = 0; i < N; ++i)
+        out[N + i] = fullStep(arith, s1.p[i], dt, out[i], s2.v[i], s3.v[i], s4.v[i], op);
+    return out;
+}
+
+// The new {VX, VY, X, Y} of one TwoBodyMotion step; writes nothing.
+template <typename Arith>
+std::array<double, 4> twoBodyStep(Arith& arith, double X0, double Y0, double VX0, double VY0,
+                                  double XB, double YB, double dt, double Mass0, double MassB) {
+    static constexpr const char* op = "DiffEq.TwoBodyMotion";
+    const double GM0 = arith.mul(kosmadel::G, Mass0, op);
+    const double GMB = arith.mul(kosmadel::G, MassB, op);
+    const auto pull = [&](const std::array<double, 2>& p) {
+        return std::array<double, 2>{twoPulls<false>(arith, GM0, GMB, p[0], p[1], XB, YB, kAccx),
+                                     twoPulls<true>(arith, GM0, GMB, p[0], p[1], XB, YB, kAccy)};
+    };
+    Stage<2> s1{{VX0, VY0}, {X0, Y0}, {}};
+    s1.a = pull(s1.p);
+    return fourStages(arith, s1, dt, pull, op);
 }
 
 // Distance of a stage point from the origin: sqrt((x^2 + y^2) + z^2).
@@ -56,54 +123,15 @@ void DiffEq::RungeKutta4(double& X0, double& Y0, double& Z0, double& VX0, double
                          const double& dt, const double& Mass) const {
     static constexpr const char* op = "DiffEq.RungeKutta4";
     const double GM = checked::mul(kosmadel::G, Mass, op);
-
-    const double D1 = distance3(X0, Y0, Z0, op);
-    const double AX1 = acc(GM, X0, D1);
-    const double AY1 = acc(GM, Y0, D1);
-    const double AZ1 = acc(GM, Z0, D1);
-
-    const double VX2 = halfStep(VX0, dt, AX1, op);
-    const double VY2 = halfStep(VY0, dt, AY1, op);
-    const double VZ2 = halfStep(VZ0, dt, AZ1, op);
-    const double X2 = halfStep(X0, dt, VX0, op);
-    const double Y2 = halfStep(Y0, dt, VY0, op);
-    const double Z2 = halfStep(Z0, dt, VZ0, op);
-    const double D2 = distance3(X2, Y2, Z2, op);
-    const double AX2 = acc(GM, X2, D2);
-    const double AY2 = acc(GM, Y2, D2);
-    const double AZ2 = acc(GM, Z2, D2);
-
-    const double VX3 = halfStep(VX0, dt, AX2, op);
-    const double VY3 = halfStep(VY0, dt, AY2, op);
-    const double VZ3 = halfStep(VZ0, dt, AZ2, op);
-    const double X3 = halfStep(X0, dt, VX2, op);
-    const double Y3 = halfStep(Y0, dt, VY2, op);
-    const double Z3 = halfStep(Z0, dt, VZ2, op);
-    const double D3 = distance3(X3, Y3, Z3, op);
-    const double AX3 = acc(GM, X3, D3);
-    const double AY3 = acc(GM, Y3, D3);
-    const double AZ3 = acc(GM, Z3, D3);
-
-    // The fourth stage also looks half a step ahead.
-    const double VX4 = halfStep(VX0, dt, AX3, op);
-    const double VY4 = halfStep(VY0, dt, AY3, op);
-    const double VZ4 = halfStep(VZ0, dt, AZ3, op);
-    const double X4 = halfStep(X0, dt, VX3, op);
-    const double Y4 = halfStep(Y0, dt, VY3, op);
-    const double Z4 = halfStep(Z0, dt, VZ3, op);
-    const double D4 = distance3(X4, Y4, Z4, op);
-    const double AX4 = acc(GM, X4, D4);
-    const double AY4 = acc(GM, Y4, D4);
-    const double AZ4 = acc(GM, Z4, D4);
-
-    // All velocities first; the positions then take the new velocities. No
-    // argument is written before every new value has come out finite.
-    const double VX = fullStep(VX0, dt, AX1, AX2, AX3, AX4, op);
-    const double VY = fullStep(VY0, dt, AY1, AY2, AY3, AY4, op);
-    const double VZ = fullStep(VZ0, dt, AZ1, AZ2, AZ3, AZ4, op);
-    const double X = fullStep(X0, dt, VX, VX2, VX3, VX4, op);
-    const double Y = fullStep(Y0, dt, VY, VY2, VY3, VY4, op);
-    const double Z = fullStep(Z0, dt, VZ, VZ2, VZ3, VZ4, op);
+    const auto pull = [&](const std::array<double, 3>& p) {
+        const double d = distance3(p[0], p[1], p[2], op);
+        return std::array<double, 3>{acc(GM, p[0], d), acc(GM, p[1], d), acc(GM, p[2], d)};
+    };
+    Stage<3> s1{{VX0, VY0, VZ0}, {X0, Y0, Z0}, {}};
+    s1.a = pull(s1.p);
+    checked::Checking checking;
+    const auto [VX, VY, VZ, X, Y, Z] = fourStages(checking, s1, dt, pull, op);
+    // No argument is written before every new value has come out finite.
     VX0 = VX;
     VY0 = VY;
     VZ0 = VZ;
@@ -122,41 +150,12 @@ void DiffEq::TwoBodyMotion(double& X0, double& Y0, double& VX0, double& VY0, con
                            const double& YB, [[maybe_unused]] const double& VXB,
                            [[maybe_unused]] const double& VYB, const double& dt,
                            const double& Mass0, const double& MassB) const {
-    static constexpr const char* op = "DiffEq.TwoBodyMotion";
-    const double GM0 = checked::mul(kosmadel::G, Mass0, op);
-    const double GMB = checked::mul(kosmadel::G, MassB, op);
-
-    const double AX1 = accx(GM0, GMB, X0, Y0, XB, YB);
-    const double AY1 = accy(GM0, GMB, X0, Y0, XB, YB);
-
-    const double VX2 = halfStep(VX0, dt, AX1, op);
-    const double VY2 = halfStep(VY0, dt, AY1, op);
-    const double X2 = halfStep(X0, dt, VX0, op);
-    const double Y2 = halfStep(Y0, dt, VY0, op);
-    const double AX2 = accx(GM0, GMB, X2, Y2, XB, YB);
-    const double AY2 = accy(GM0, GMB, X2, Y2, XB, YB);
-
-    const double VX3 = halfStep(VX0, dt, AX2, op);
-    const double VY3 = halfStep(VY0, dt, AY2, op);
-    const double X3 = halfStep(X0, dt, VX2, op);
-    const double Y3 = halfStep(Y0, dt, VY2, op);
-    const double AX3 = accx(GM0, GMB, X3, Y3, XB, YB);
-    const double AY3 = accy(GM0, GMB, X3, Y3, XB, YB);
-
-    // The fourth stage also looks half a step ahead.
-    const double VX4 = halfStep(VX0, dt, AX3, op);
-    const double VY4 = halfStep(VY0, dt, AY3, op);
-    const double X4 = halfStep(X0, dt, VX3, op);
-    const double Y4 = halfStep(Y0, dt, VY3, op);
-    const double AX4 = accx(GM0, GMB, X4, Y4, XB, YB);
-    const double AY4 = accy(GM0, GMB, X4, Y4, XB, YB);
-
-    // The positions take the new velocities. No argument is written before
-    // every new value has come out finite.
-    const double VX = fullStep(VX0, dt, AX1, AX2, AX3, AX4, op);
-    const double VY = fullStep(VY0, dt, AY1, AY2, AY3, AY4, op);
-    const double X = fullStep(X0, dt, VX, VX2, VX3, VX4, op);
-    const double Y = fullStep(Y0, dt, VY, VY2, VY3, VY4, op);
+    // Checked at every operation the step takes some 40% longer; run plain
+    // it costs what bare doubles cost, and only a failing step runs again.
+    const auto [VX, VY, X, Y] = checked::plainFirst([&](auto& arith) {
+        return twoBodyStep(arith, X0, Y0, VX0, VY0, XB, YB, dt, Mass0, MassB);
+    });
+    // No argument is written before every new value has come out finite.
     VX0 = VX;
     VY0 = VY;
     X0 = X;
@@ -165,10 +164,12 @@ void DiffEq::TwoBodyMotion(double& X0, double& Y0, double& VX0, double& VY0, con
 
 double DiffEq::accx(const double& GM0, const double& GMB, const double& X0, const double& Y0,
                     const double& XB, const double& YB) const {
-    return twoPulls<false>(GM0, GMB, X0, Y0, XB, YB, "DiffEq.accx");
+    checked::Checking checking;
+    return twoPulls<false>(checking, GM0, GMB, X0, Y0, XB, YB, kAccx);
 }
 
 double DiffEq::accy(const double& GM0, const double& GMB, const double& X0, const double& Y0,
                     const double& XB, const double& YB) const {
-    return twoPulls<true>(GM0, GMB, X0, Y0, XB, YB, "DiffEq.accy");
+    checked::Checking checking;
+    return twoPulls<true>(checking, GM0, GMB, X0, Y0, XB, YB, kAccy);
 }

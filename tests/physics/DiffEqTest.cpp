@@ -1,10 +1,12 @@
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ArithmeticError.h"
+#include "Constants.h"
 #include "DiffEq.h"
 #include "TestSupport.h"
 
@@ -13,6 +15,12 @@ namespace {
 using Kind = ArithmeticError::Kind;
 
 const DiffEq diffEq;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A central mass whose GM is exactly 1.
+const double unitGM = 1 / kosmadel::G;
 
 // --- accx / accy -----------------------------------------------------------
 
@@ -29,19 +37,23 @@ TEST(DiffEqPull, FailsAtTheOriginAndAtTheSecondBodyEvenWithoutMass) {
     struct Case {
         const char* name;
         double GM0, GMB, X0, Y0;
+        Kind kind;
     };
     const Case cases[] = {
-        {"origin", 8, 125, 0, 0},
-        {"origin, no mass there", 0, 125, 0, 0},
-        {"second body", 8, 125, 5, 4},
-        {"second body, no mass there", 8, 0, 5, 4},
+        {"origin", 8, 125, 0, 0, Kind::DivisionByZero},
+        {"origin, no mass there", 0, 125, 0, 0, Kind::DivisionByZero},
+        {"second body", 8, 125, 5, 4, Kind::DivisionByZero},
+        {"second body, no mass there", 8, 0, 5, 4, Kind::DivisionByZero},
+        // The origin's numerator overflows before the division by zero.
+        {"second body, origin's pull overflows first", 1e308, 125, 5, 4, Kind::Overflow},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(failureOf([&] { diffEq.accx(c.GM0, c.GMB, c.X0, c.Y0, 5, 4); }),
-                  Kind::DivisionByZero)
+        const std::string cause = ArithmeticError::describe(c.kind);
+        EXPECT_EQ(errorOf([&] { diffEq.accx(c.GM0, c.GMB, c.X0, c.Y0, 5, 4); }),
+                  (Failure{c.kind, "DiffEq.accx: " + cause}))
             << c.name;
-        EXPECT_EQ(failureOf([&] { diffEq.accy(c.GM0, c.GMB, c.X0, c.Y0, 5, 4); }),
-                  Kind::DivisionByZero)
+        EXPECT_EQ(errorOf([&] { diffEq.accy(c.GM0, c.GMB, c.X0, c.Y0, 5, 4); }),
+                  (Failure{c.kind, "DiffEq.accy: " + cause}))
             << c.name;
     }
 }
@@ -118,21 +130,43 @@ TEST(DiffEqTwoBodyMotion, FailureAtAnyStageOrInTheUpdateLeavesTheStateAsItWas) {
         Failure failure;
     };
     const Failure accxByZero{Kind::DivisionByZero, "DiffEq.accx: division by zero"};
+    const Failure accxOverflow{Kind::Overflow, "DiffEq.accx: overflow"};
+    const Failure accyOverflow{Kind::Overflow, "DiffEq.accy: overflow"};
     const Failure stepOverflow{Kind::Overflow, "DiffEq.TwoBodyMotion: overflow"};
-    // Second body at (3000, 4000). In the update rows every stage is finite
-    // and the failure comes only where a new value is formed; the ones before
-    // it would already have been finite.
+    // Second body at (3000, 4000). With unitGM the central GM is exactly 1 and
+    // the stage points of the later-stage rows are exact. In the update rows
+    // every stage is finite and the failure comes only where a new value is
+    // formed; the ones before it would already have been finite. The rows
+    // "beyond the cube's range" have a finite numerator over an infinite
+    // cubed distance: the quotient is a finite zero, yet the power overflowed.
     const Case cases[] = {
         {"start at the origin", {0, 0, 1, 1}, 100, 1e20, 5e19, accxByZero},
         {"start at the origin, zero step", {0, 0, 1, 1}, 0, 1e20, 5e19, accxByZero},
         {"start at the second body", {3000, 4000, 1, 1}, 100, 1e20, 5e19, accxByZero},
         {"stage-2 point at the origin", {1000, 0, -20, 0}, 100, 1e20, 5e19, accxByZero},
         {"stage-2 point at the second body", {2000, 4000, 20, 0}, 100, 1e20, 5e19, accxByZero},
+        {"stage-3 point at the origin", {4, 0, -3.9375, 0}, 2, unitGM, 0, accxByZero},
+        {"stage-4 point at the origin", {2, 0, -1, 0}, 2, unitGM, 0, accxByZero},
+        {"start beyond the cube's range", {1e200, 0, 0, 0}, 100, 1e20, 5e19, accxOverflow},
+        {"stage-2 point beyond the cube's range", {1, 1, 2e190, 0}, 1e10, 1e20, 5e19,
+         accxOverflow},
+        {"origin's pull along y overflows", {0, 1e20, 0, 0}, 100, 1e308, 5e19, accyOverflow},
+        {"stage-2 point overflows", {1, 1, 1e300, 0}, 1e10, 1e20, 5e19, stepOverflow},
         {"update: new VX", {1e-10, 1e-20, 1, 1}, 1e-300, 1.05e307, 5e19, stepOverflow},
         {"update: new VY", {1e-20, 1e-10, 1, 1}, 1e-300, 1.05e307, 5e19, stepOverflow},
         {"update: new X", {1, 1, 7e307, 0}, 1e-300, 1e307, 5e19, stepOverflow},
         {"update: new Y", {1, 1, 0, 7e307}, 1e-300, 1e307, 5e19, stepOverflow},
+        {"infinite X", {kInf, 0, 0, 0}, 100, 1e20, 5e19, accxOverflow},
+        {"NaN Y", {1000, kNaN, 0, 0}, 100, 1e20, 5e19, accxOverflow},
+        {"infinite VX", {1000, 0, kInf, 0}, 100, 1e20, 5e19, stepOverflow},
+        {"NaN step", {1000, 0, 0, 0}, kNaN, 1e20, 5e19, stepOverflow},
+        // The first failing operation decides.
+        {"NaN step, start at the origin", {0, 0, 0, 0}, kNaN, 1e20, 5e19, accxByZero},
+        {"infinite central mass, start at the origin", {0, 0, 0, 0}, 100, kInf, 5e19,
+         stepOverflow},
+        {"NaN second mass", {1000, 0, 0, 0}, 100, 1e20, kNaN, stepOverflow},
     };
+    ASSERT_EQ(kosmadel::G * unitGM, 1.0);
     for (const auto& c : cases) {
         Planar s = c.start;
         const auto failure = errorOf([&] {
@@ -224,9 +258,12 @@ TEST(DiffEqRungeKutta4, FailureAtAnyStageOrInTheUpdateLeavesTheStateAsItWas) {
         Failure failure;
     };
     const Failure accByZero{Kind::DivisionByZero, "DiffEq.acc: division by zero"};
+    const Failure accOverflow{Kind::Overflow, "DiffEq.acc: overflow"};
     const Failure stepOverflow{Kind::Overflow, "DiffEq.RungeKutta4: overflow"};
-    // In the update rows every stage is finite and the new velocities too: a
-    // pull strong enough to overflow one would overflow in its stage first.
+    // With unitGM, GM is exactly 1 and the stage points of the later-stage rows
+    // are exact. In the update rows every stage is finite and the new
+    // velocities too: a pull strong enough to overflow one would overflow in
+    // its stage first.
     const Case cases[] = {
         {"start at the origin", {0, 0, 0, 1, 2, 3}, 60, 6e24, accByZero},
         {"start at the origin, zero step", {0, 0, 0, 1, 2, 3}, 0, 6e24, accByZero},
@@ -236,10 +273,16 @@ TEST(DiffEqRungeKutta4, FailureAtAnyStageOrInTheUpdateLeavesTheStateAsItWas) {
          60,
          6e24,
          accByZero},
+        {"stage-3 point at the origin", {4, 0, 0, -3.9375, 0, 0}, 2, unitGM, accByZero},
+        {"stage-4 point at the origin", {2, 0, 0, -1, 0, 0}, 2, unitGM, accByZero},
+        {"start beyond the cube's range", {1e103, 0, 0, 0, 0, 0}, 60, 6e24, accOverflow},
+        {"start beyond the square's range", {1e200, 0, 0, 0, 0, 0}, 60, 6e24, stepOverflow},
+        {"NaN Z", {1, 1, kNaN, 0, 0, 0}, 60, 6e24, stepOverflow},
         {"update: new X", {1, 1, 1, 7e307, 0, 0}, 1e-300, 1e307, stepOverflow},
         {"update: new Y", {1, 1, 1, 0, 7e307, 0}, 1e-300, 1e307, stepOverflow},
         {"update: new Z", {1, 1, 1, 0, 0, 7e307}, 1e-300, 1e307, stepOverflow},
     };
+    ASSERT_EQ(kosmadel::G * unitGM, 1.0);
     for (const auto& c : cases) {
         Spatial s = c.start;
         const auto failure =
