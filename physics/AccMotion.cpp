@@ -10,18 +10,36 @@ constexpr double kStiffness = 10.0;
 constexpr double kSurfaceGravity = 9.81;
 
 // Distance of (dx, dy) from zero; both squares as powers, the x term first.
-double hypotenuse(double dx, double dy, const char* op) {
-    const double sx = checked::pow(dx, 2.0, op);
-    const double sy = checked::pow(dy, 2.0, op);
-    return checked::sqrt(checked::add(sx, sy, op), op);
+// `arith` is checked::Checking or checked::Plain.
+template <typename Arith> double hypotenuse(Arith& arith, double dx, double dy, const char* op) {
+    const double sx = arith.pow(dx, 2.0, op);
+    const double sy = arith.pow(dy, 2.0, op);
+    return arith.sqrt(arith.add(sx, sy, op), op);
 }
 
-// Numerator (-G*Mass*coord) over R^3; each call forms R itself.
-double centralPull(double coord, double x, double y, double Mass, const char* op) {
-    const double numerator = checked::mul(checked::mul(-kosmadel::G, Mass, op), coord, op);
-    const double r = hypotenuse(x, y, op);
-    const double r3 = checked::pow(r, 3.0, op);
-    return checked::div(numerator, r3, op);
+double hypotenuse(double dx, double dy, const char* op) {
+    checked::Checking checking;
+    return hypotenuse(checking, dx, dy, op);
+}
+
+// Numerator (-G*Mass*coord) over R^3, coord being x or y; each call forms R
+// itself. A planets pass calls this four times a body, so it runs on bare
+// doubles and checks only at the end. Checked, every operation on the way but
+// the last, the division, could fail only as an overflow (the square root
+// takes a sum of squares), and a non-finite value carries through to the
+// numerator or to R^3. So a non-finite numerator or R^3 means an overflow came
+// first; with both finite, the division decides as checked::div does.
+template <bool AlongY> double centralPull(double x, double y, double Mass) {
+    static constexpr const char* op = AlongY ? "AccMotion.ayGravity" : "AccMotion.axGravity";
+    checked::Plain plain;
+    const double numerator = -kosmadel::G * Mass * (AlongY ? y : x);
+    const double r3 = std::pow(hypotenuse(plain, x, y, op), 3.0);
+    const double quotient = numerator / r3;
+    if (!std::isfinite(quotient) || !std::isfinite(r3)) [[unlikely]]
+        checked::fail(std::isfinite(numerator) && r3 == 0.0 ? ArithmeticError::Kind::DivisionByZero
+                                                             : ArithmeticError::Kind::Overflow,
+                      op);
+    return quotient;
 }
 
 // The spring factor 10*(length/D - 1) for the mass at (x, y).
@@ -40,12 +58,17 @@ void AccMotion::MotionPredCorr(const double& X0, const double& Y0, double& X1, d
     // Each output goes out through its reference at once and later lines read
     // through theirs: a caller passing one variable as VX0 and VX1 gets the new
     // velocity in the mean.
-    VX1 = checked::add(VX0, checked::mul(acx, dt, op), op);
-    VY1 = checked::add(VY0, checked::mul(acy, dt, op), op);
-    const double mx = checked::add(VX0, VX1, op) / 2.0;
-    const double my = checked::add(VY0, VY1, op) / 2.0;
-    X1 = checked::add(X0, checked::mul(mx, dt, op), op);
-    Y1 = checked::add(Y0, checked::mul(my, dt, op), op);
+    //
+    // Every failure here is an overflow of this operation, and a non-finite
+    // product or sum carries through to the value written, so one check of each
+    // written value fails where checking every operation would. The mean y
+    // velocity, formed before X1 is written, is checked on its own.
+    VX1 = checked::finite(VX0 + acx * dt, op);
+    VY1 = checked::finite(VY0 + acy * dt, op);
+    const double mx = (VX0 + VX1) / 2.0;
+    const double my = checked::finite((VY0 + VY1) / 2.0, op);
+    X1 = checked::finite(X0 + mx * dt, op);
+    Y1 = checked::finite(Y0 + my * dt, op);
 }
 
 double AccMotion::accx(const double& x, const double& y, const double& xo, const double& yo,
@@ -64,11 +87,11 @@ double AccMotion::accy(const double& x, const double& y, const double& xo, const
 }
 
 double AccMotion::axGravity(const double& x, const double& y, const double& Mass) const {
-    return centralPull(x, x, y, Mass, "AccMotion.axGravity");
+    return centralPull<false>(x, y, Mass);
 }
 
 double AccMotion::ayGravity(const double& x, const double& y, const double& Mass) const {
-    return centralPull(y, x, y, Mass, "AccMotion.ayGravity");
+    return centralPull<true>(x, y, Mass);
 }
 
 void AccMotion::Collision(const double& xC1, const double& yC1, const double& xC2,

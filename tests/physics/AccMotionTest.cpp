@@ -1,5 +1,7 @@
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@ namespace {
 using Kind = ArithmeticError::Kind;
 
 const AccMotion motion;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // --- Central gravity -------------------------------------------------------
 
@@ -54,12 +59,24 @@ TEST(AccMotionGravity, FailuresAndTheirKinds) {
         {"at the origin", 0.0, 0.0, 1.99e30, Kind::DivisionByZero},
         {"R^3 underflows to zero", 1e-110, 0.0, 1.99e30, Kind::DivisionByZero},
         {"x^2 overflows", 0.0, 1e200, 1.0, Kind::Overflow},
+        // A finite numerator over an infinite R^3 would give a finite zero.
         {"R^3 overflows", 1e110, 1e110, 1.0, Kind::Overflow},
         {"G*Mass*x overflows", 1e30, 1e30, 1e308, Kind::Overflow},
+        {"quotient overflows", 1e-100, 0.0, 1e300, Kind::Overflow},
+        {"infinite x", kInf, 1.0, 1.0, Kind::Overflow},
+        {"NaN y", 1.0, kNaN, 1.0, Kind::Overflow},
+        // The first failing operation decides: G*Mass before R^3 = 0.
+        {"infinite mass at the origin", 0.0, 0.0, kInf, Kind::Overflow},
+        {"NaN mass at the origin", 0.0, 0.0, kNaN, Kind::Overflow},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(failureOf([&] { motion.axGravity(c.x, c.y, c.mass); }), c.kind) << c.name;
-        EXPECT_EQ(failureOf([&] { motion.ayGravity(c.y, c.x, c.mass); }), c.kind) << c.name;
+        const std::string cause = ArithmeticError::describe(c.kind);
+        EXPECT_EQ(errorOf([&] { motion.axGravity(c.x, c.y, c.mass); }),
+                  (Failure{c.kind, "AccMotion.axGravity: " + cause}))
+            << c.name;
+        EXPECT_EQ(errorOf([&] { motion.ayGravity(c.y, c.x, c.mass); }),
+                  (Failure{c.kind, "AccMotion.ayGravity: " + cause}))
+            << c.name;
     }
 }
 
@@ -139,16 +156,22 @@ TEST(AccMotionMotionPredCorr, OverflowKeepsTheOutputsWrittenBeforeIt) {
         {"new VX", {0, 0, 1, 1}, 1e308, 0, 10, 0},
         {"new VY", {0, 0, 1, 1}, 0, 1e308, 10, 1},
         {"mean velocity", {0, 0, 1.5e308, 1}, 1e306, 0, 10, 2},
+        // Both means are formed before X1 is written, though X1 alone would be finite.
+        {"mean y velocity", {0, 0, 1, 1.5e308}, 0, 1e306, 10, 2},
         {"new X", {1.7e308, 0, 1e307, 1}, 0, 0, 10, 2},
         {"new Y", {0, 1.7e308, 1, 1e307}, 0, 0, 10, 3},
+        {"NaN step", {0, 0, 1, 1}, 0, 0, kNaN, 0},
+        {"infinite start X", {kInf, 0, 1, 1}, 0, 0, 10, 2},
+        {"NaN start Y", {0, kNaN, 1, 1}, 0, 0, 10, 3},
     };
     for (const auto& c : cases) {
         State out{kUnset, kUnset, kUnset, kUnset};
-        const auto failure = failureOf([&] {
+        const auto failure = errorOf([&] {
             motion.MotionPredCorr(c.start.x, c.start.y, out.x, out.y, c.start.vx, c.start.vy,
                                   out.vx, out.vy, c.acx, c.acy, c.dt);
         });
-        EXPECT_EQ(failure, Kind::Overflow) << c.name;
+        EXPECT_EQ(failure, (Failure{Kind::Overflow, "AccMotion.MotionPredCorr: overflow"}))
+            << c.name;
         const double outputs[] = {out.vx, out.vy, out.x, out.y};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(outputs[i] != kUnset, i < c.written) << c.name << ", output " << i;
