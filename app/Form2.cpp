@@ -35,20 +35,18 @@ Form2::Form2()
         image->hide();
         Image1[k] = image;
     }
+
+    // Centred once, when loaded; the hide and show of each choice then leave the card where the
+    // user moved it, off the drawing it would otherwise cover.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void Form2::showOnTop()
 {
-    // Centred when loaded; from then on the hide and show of each choice leave the card where
-    // the user moved it, off the drawing it would otherwise cover.
-    if (!placed_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = geometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-        placed_ = true;
-    }
     show();
     raise();
 }

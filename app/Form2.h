@@ -12,8 +12,8 @@ class Form2 : public QWidget {
 public:
     Form2();
 
-    // Shows the card in front, centred on the screen at its first show after loading (closing
-    // the card unloads it); later shows keep its place.
+    // Shows the card in front, where it stands: centred on the screen when loaded (closing the
+    // card unloads it), wherever the user moved it after that.
     void showOnTop();
 
     QLabel* Label1 = nullptr;                // the planet's name
@@ -23,7 +23,4 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;                // the diameter
     std::array<QLabel*, 9> Image1{};         // one picture per catalogue row
-
-private:
-    bool placed_ = false;
 };

@@ -23,6 +23,20 @@ bool sameBits(const Body& a, const Body& b) {
            bits(a.vy) == bits(b.vy);
 }
 
+// Whether `twin`, stepped by step(operations, body) for a stretch from `start`, agrees to the bit
+// with the real operations stepped the same way. The comparison is only fair if it does.
+template <typename Real, typename Twin, typename Step>
+bool agreesToTheBit(const Twin& twin, const Body& start, Step step) {
+    Body mine = start, real = start;
+    for (int i = 0; i < 1000; ++i) {
+        step(twin, mine);
+        step(Real{}, real);
+        if (!sameBits(mine, real))
+            return false;
+    }
+    return true;
+}
+
 // --- Unchecked twins -------------------------------------------------------
 // The operations' arithmetic with plain doubles: the same formulas, in the
 // same order, with std::pow where they take a power. Each benchmark runs once
@@ -133,20 +147,16 @@ template <typename Motion> void BM_PlanetsBodyPass(benchmark::State& state) {
     const Body start{radius, 0, 0, std::sqrt(kosmadel::G * sun / radius)};
     const double dt = std::floor(1.75e-4 * (start.x * start.x + start.y * start.y) /
                                  std::abs(start.x * start.vy - start.y * start.vx));
+    const auto pass = [&](const auto& operations, Body& b) { planetsPass(operations, b, sun, dt); };
     if constexpr (!std::is_same_v<Motion, AccMotion>) {
-        Body twin = start, real = start;
-        for (int i = 0; i < 1000; ++i) {
-            planetsPass(motion, twin, sun, dt);
-            planetsPass(AccMotion{}, real, sun, dt);
-            if (!sameBits(twin, real)) {
-                state.SkipWithError("the pass differs from AccMotion's");
-                return;
-            }
+        if (!agreesToTheBit<AccMotion>(motion, start, pass)) {
+            state.SkipWithError("the pass differs from AccMotion's");
+            return;
         }
     }
     Body b = start;
     for (auto _ : state) {
-        planetsPass(motion, b, sun, dt);
+        pass(motion, b);
         benchmark::DoNotOptimize(b);
     }
     if (std::abs(std::hypot(b.x, b.y) / radius - 1) > 1e-3)
@@ -166,24 +176,20 @@ template <typename Steps> void BM_TwoBodyMotion(benchmark::State& state) {
     const Body moonStart{1.474844e8, 0, 0, 31.322};
     const Body earth{1.471e8, 0, 0, 30.297};
     const double moonMass = 7.35e22, earthMass = 5.976e24, dt = 20;
+    const auto step = [&](const auto& operations, Body& moon) {
+        operations.TwoBodyMotion(moon.x, moon.y, moon.vx, moon.vy, earth.x, earth.y, earth.vx,
+                                 earth.vy, dt, moonMass, earthMass);
+    };
     if constexpr (!std::is_same_v<Steps, DiffEq>) {
-        Body twin = moonStart, real = moonStart;
-        for (int i = 0; i < 1000; ++i) {
-            steps.TwoBodyMotion(twin.x, twin.y, twin.vx, twin.vy, earth.x, earth.y, earth.vx,
-                                earth.vy, dt, moonMass, earthMass);
-            DiffEq{}.TwoBodyMotion(real.x, real.y, real.vx, real.vy, earth.x, earth.y, earth.vx,
-                                   earth.vy, dt, moonMass, earthMass);
-            if (!sameBits(twin, real)) {
-                state.SkipWithError("the step differs from DiffEq's");
-                return;
-            }
+        if (!agreesToTheBit<DiffEq>(steps, moonStart, step)) {
+            state.SkipWithError("the step differs from DiffEq's");
+            return;
         }
     }
     for (auto _ : state) {
         Body moon = moonStart;
         benchmark::DoNotOptimize(moon);
-        steps.TwoBodyMotion(moon.x, moon.y, moon.vx, moon.vy, earth.x, earth.y, earth.vx,
-                            earth.vy, dt, moonMass, earthMass);
+        step(steps, moon);
         benchmark::DoNotOptimize(moon);
     }
 }

@@ -74,13 +74,22 @@ CraterField makeCraters(std::uint64_t seed, int count, double smallest, double l
     return field;
 }
 
-double craterRelief(const std::vector<Crater>& field, Vec3 u)
+// Calls visit(c, x) for every crater whose reach covers u, x being u's distance from the crater's
+// centre in crater radii.
+template <typename Visit>
+void forCratersAt(const std::vector<Crater>& field, Vec3 u, Visit visit)
 {
-    double h = 0;
     for (const Crater& c : field) {
         if (dot(u, c.at) < c.cosReach)
             continue;
-        const double x = length(u - c.at) / c.radius;
+        visit(c, length(u - c.at) / c.radius);
+    }
+}
+
+double craterRelief(const std::vector<Crater>& field, Vec3 u)
+{
+    double h = 0;
+    forCratersAt(field, u, [&h](const Crater& c, double x) {
         // A bowl that meets the raised rim smoothly, and ejecta thinning out beyond it.
         double bowl = 0;
         if (x < 1) {
@@ -91,7 +100,7 @@ double craterRelief(const std::vector<Crater>& field, Vec3 u)
         }
         const double rim = 0.3 * c.depth * std::exp(-(x - 1) * (x - 1) / 0.04);
         h += bowl + rim;
-    }
+    });
     return h;
 }
 
@@ -99,12 +108,9 @@ double craterRelief(const std::vector<Crater>& field, Vec3 u)
 double craterShade(const std::vector<Crater>& field, Vec3 u)
 {
     double s = 0;
-    for (const Crater& c : field) {
-        if (dot(u, c.at) < c.cosReach)
-            continue;
-        const double x = length(u - c.at) / c.radius;
+    forCratersAt(field, u, [&s](const Crater&, double x) {
         s += 0.05 * std::exp(-(x - 1) * (x - 1) / 0.03) - 0.05 * smoothstep(1.0, 0.6, x);
-    }
+    });
     return s;
 }
 
