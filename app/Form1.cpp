@@ -7,6 +7,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 
 #include <QAction>
@@ -55,7 +56,8 @@ Form1::Form1(Toolkit& toolkit) : toolkit_(toolkit)
     // No title text and no close box: "QUIT" is the way out.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString());
-    QPalette palette = this->palette();
+    // The fixed back colour comes with the light colours that belong with it, whatever the desktop's.
+    QPalette palette = standardLightPalette();
     palette.setColor(QPalette::Window, kWindowBack);
     setPalette(palette);
     setAutoFillBackground(true);
