@@ -7,6 +7,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/MenuBarKeys.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 
@@ -183,6 +184,8 @@ void Form1::createMenus()
     Info = bar->addAction(QStringLiteral("Info"));
     Info->setObjectName(QStringLiteral("Info"));
     connect(Info, &QAction::triggered, this, [this] { Info_Click(21); });
+
+    reachMenuBarFromKeyboard(bar);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
