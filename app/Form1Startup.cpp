@@ -78,8 +78,9 @@ void Form1::Command3_Click()
 
 void Form1::closeEvent(QCloseEvent* /*event*/)
 {
-    // Alt+F4, a task bar's close item or the end of the session: without this the window would
-    // go while a run went on with nothing left to stop it. It ends the program as "QUIT" does.
+    // A close request from the desktop (Alt+F4 or a task bar's close item, which the window
+    // manager passes on) or from the program's own code: without this the window would go while
+    // a run went on with nothing left to stop it. It ends the program as "QUIT" does.
     Command3_Click();
 }
 

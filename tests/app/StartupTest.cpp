@@ -161,14 +161,17 @@ TEST_F(Startup, QuitDuringARunOfEitherModeEndsTheProgramAtOnce)
     }
 }
 
-// The window has no close box, but a desktop can still ask it to close (Alt+F4, a task bar, the
-// end of the session). Whenever that happens the program ends as "QUIT" ends it.
+// The window has no close box, but a desktop can still ask it to close (Alt+F4, a task bar's
+// close item). Whenever that happens the program ends as "QUIT" ends it. A window manager's
+// own message, WM_DELETE_WINDOW, is sent to the real program by a smoke test.
 TEST_F(Startup, CloseRequestEndsTheProgramInEveryState)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::function<void(Form1&)> requests[] = {
+        // QWidget::close(): a close event sent to the widget itself.
         [](Form1& f) { f.close(); },
-        // The path a window manager's request takes, through the window system.
+        // QWindow::close(): the platform window is asked to close, and Qt's window system
+        // layer delivers the close event to the widget.
         [](Form1& f) { f.windowHandle()->close(); },
     };
     struct Case {

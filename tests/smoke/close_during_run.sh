@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts an Earth-Moon run in the real program on a virtual display, then asks the main window
-# to close as a window manager does (Alt+F4): the program must end at once with exit code 0.
+# to close with the message a window manager sends on Alt+F4 (WM_DELETE_WINDOW): the program
+# must end at once with exit code 0.
 #   close_during_run.sh PROGRAM CLOSE-REQUEST-TOOL
 set -u
 script="$0"
