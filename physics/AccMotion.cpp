@@ -1,44 +1,38 @@
 #include "AccMotion.h"
 
+#include <cmath>
+
+#include "AccMotionFormulas.h"
 #include "CheckedMath.h"
-#include "Constants.h"
 
 namespace {
+
+using kosmadel::detail::centralPullTerms;
+using kosmadel::detail::predictAndCorrect;
 
 // Spring stiffness per unit of the moving mass, and gravity at the Earth's surface.
 constexpr double kStiffness = 10.0;
 constexpr double kSurfaceGravity = 9.81;
 
-// Distance of (dx, dy) from zero; both squares as powers, the x term first.
-// `arith` is checked::Checking or checked::Plain.
-template <typename Arith> double hypotenuse(Arith& arith, double dx, double dy, const char* op) {
-    const double sx = arith.pow(dx, 2.0, op);
-    const double sy = arith.pow(dy, 2.0, op);
-    return arith.sqrt(arith.add(sx, sy, op), op);
-}
-
+// Distance of (dx, dy) from zero, checked at every operation.
 double hypotenuse(double dx, double dy, const char* op) {
     checked::Checking checking;
-    return hypotenuse(checking, dx, dy, op);
+    return kosmadel::detail::hypotenuse(checking, dx, dy, op);
 }
 
-// Numerator (-G*Mass*coord) over R^3, coord being x or y; each call forms R
-// itself. A planets pass calls this four times a body, so it runs on bare
-// doubles and checks only at the end. Checked, every operation on the way but
-// the last, the division, could fail only as an overflow (the square root
-// takes a sum of squares), and a non-finite value carries through to the
-// numerator or to R^3. So a non-finite numerator or R^3 means an overflow came
-// first; with both finite, the division decides as checked::div does.
+// The central pull on bare doubles, checked only at the end: a planets pass
+// calls it four times a body. Checked, every operation on the way but the last,
+// the division, could fail only as an overflow (the square root takes a sum of
+// squares), and a non-finite value carries through to the numerator or to R^3.
+// So a non-finite numerator or R^3 means an overflow came first; with both
+// finite, the division decides as checked::div does.
 template <bool AlongY> double centralPull(double x, double y, double Mass) {
-    static constexpr const char* op = AlongY ? "AccMotion.ayGravity" : "AccMotion.axGravity";
     checked::Plain plain;
-    const double numerator = -kosmadel::G * Mass * (AlongY ? y : x);
-    const double r3 = std::pow(hypotenuse(plain, x, y, op), 3.0);
-    const double quotient = numerator / r3;
+    const auto [numerator, r3, quotient] = centralPullTerms<AlongY>(plain, x, y, Mass);
     if (!std::isfinite(quotient) || !std::isfinite(r3)) [[unlikely]]
         checked::fail(std::isfinite(numerator) && r3 == 0.0 ? ArithmeticError::Kind::DivisionByZero
                                                              : ArithmeticError::Kind::Overflow,
-                      op);
+                      kosmadel::detail::kPullOperation<AlongY>);
     return quotient;
 }
 
@@ -54,21 +48,9 @@ double springFactor(double x, double y, double xo, double yo, double length, con
 void AccMotion::MotionPredCorr(const double& X0, const double& Y0, double& X1, double& Y1,
                                const double& VX0, const double& VY0, double& VX1, double& VY1,
                                const double& acx, const double& acy, const double& dt) const {
-    static constexpr const char* op = "AccMotion.MotionPredCorr";
-    // Each output goes out through its reference at once and later lines read
-    // through theirs: a caller passing one variable as VX0 and VX1 gets the new
-    // velocity in the mean.
-    //
-    // Every failure here is an overflow of this operation, and a non-finite
-    // product or sum carries through to the value written, so one check of each
-    // written value fails where checking every operation would. The mean y
-    // velocity, formed before X1 is written, is checked on its own.
-    VX1 = checked::finite(VX0 + acx * dt, op);
-    VY1 = checked::finite(VY0 + acy * dt, op);
-    const double mx = (VX0 + VX1) / 2.0;
-    const double my = checked::finite((VY0 + VY1) / 2.0, op);
-    X1 = checked::finite(X0 + mx * dt, op);
-    Y1 = checked::finite(Y0 + my * dt, op);
+    // Checks only what it writes, and the mean y velocity (see predictAndCorrect).
+    checked::Plain plain;
+    predictAndCorrect(plain, X0, Y0, X1, Y1, VX0, VY0, VX1, VY1, acx, acy, dt);
 }
 
 double AccMotion::accx(const double& x, const double& y, const double& xo, const double& yo,

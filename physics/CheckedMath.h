@@ -55,7 +55,9 @@ inline double sqrt(double a, const char* operation) {
 
 // Two ways to run one formula written against an `arith` argument: Checking
 // stops at the first failing operation, as the helpers above; Plain computes
-// with bare doubles and only notes whether every divisor was finite.
+// with bare doubles and only notes whether every divisor was finite. In both,
+// `finite` checks one value as checked::finite does, for formulas that, run
+// plain, check chosen values as they go rather than everything at the end.
 //
 // Where a checked operation fails, the plain one gives an infinity or a NaN
 // (a negative square root a NaN). Such a value carries through +, -, *, sqrt,
@@ -65,6 +67,7 @@ inline double sqrt(double a, const char* operation) {
 // and the checked run gives the same bits. This holds only for formulas whose
 // every value reaches a result or a divisor.
 struct Checking {
+    static double finite(double r, const char* op) { return checked::finite(r, op); }
     static double add(double a, double b, const char* op) { return checked::add(a, b, op); }
     static double sub(double a, double b, const char* op) { return checked::sub(a, b, op); }
     static double mul(double a, double b, const char* op) { return checked::mul(a, b, op); }
@@ -76,6 +79,7 @@ struct Checking {
 struct Plain {
     bool divisorsFinite = true;
 
+    static double finite(double r, const char* op) { return checked::finite(r, op); }
     static double add(double a, double b, const char*) { return a + b; }
     static double sub(double a, double b, const char*) { return a - b; }
     static double mul(double a, double b, const char*) { return a * b; }
