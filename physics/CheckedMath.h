@@ -104,9 +104,13 @@ template <typename Formulas> [[gnu::cold, gnu::noinline]] auto runChecked(Formul
     return formulas(checking);
 }
 
-// `formulas(arith)` run the plain way, the common case of no failure; when
-// anything came out non-finite, run again the checked way, which then fails
-// exactly where and as it always has. `formulas` must write nothing.
+// Runs `formulas(arith)` plain and, when every result and every divisor came
+// out finite, returns those results: the checked run computes the same
+// formulas in the same order, so for formulas as described above none of its
+// operations would fail and it would give the same bits. Otherwise runs the
+// formulas again checked at every operation, which throws the ArithmeticError
+// of the first operation that fails. `formulas` must write nothing, as it may
+// run twice.
 template <typename Formulas> [[gnu::always_inline]] inline auto plainFirst(Formulas&& formulas) {
     Plain plain;
     const auto result = formulas(plain);
