@@ -11,7 +11,11 @@
 //
 // Units: km, km/s, km/s^2, s, kg; GM values in km^3/s^2. Arguments are passed
 // by reference; a step writes the state only once every new value has come
-// out finite, so a failed step (ArithmeticError) leaves it as it was.
+// out finite, so a failed step (ArithmeticError) leaves it as it was. Every
+// argument is read before any is written and the new values are written last,
+// in the order VX, VY, (VZ,) X, Y, (Z), so one variable passed for two
+// arguments is read with its value at entry and ends with the last value
+// written to it (passed as X0 and VX0, it ends with the new X).
 //
 // The class holds nothing; an instance only carries the operations.
 class DiffEq {

@@ -1,7 +1,9 @@
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,54 @@ TEST(DiffEqTwoBodyMotion, ZeroStepOrNoMassesMovesInAStraightLine) {
     EXPECT_EQ(s.vy, -0.05);
     EXPECT_NEAR(s.x, 1030, 1e-12);
     EXPECT_NEAR(s.y, -205, 1e-12);
+}
+
+// One variable passed for two arguments, `first` and `second`, of a step
+// whose first `stateSize` arguments are its state.
+struct SharedVariable {
+    const char* name;
+    std::size_t first, second;
+    std::size_t last; // the state argument whose new value the variable ends with
+};
+
+// Runs step(args...) once on a variable for each argument, and once with
+// `second` passed the variable of `first`, both starting from `args` with
+// the two equal. The shared variable must end with the new value of `last`
+// and every other state variable as in the first run.
+template <std::size_t N, typename Step>
+void expectReadAtEntryAndLastWriteKept(const std::array<double, N>& args, std::size_t stateSize,
+                                       const SharedVariable& c, const Step& step) {
+    std::array<double, N> separate = args;
+    separate[c.second] = separate[c.first];
+    std::array<double, N> shared = separate;
+    std::apply([&](auto&... a) { step(a...); }, separate);
+    std::array<double*, N> at{};
+    for (std::size_t i = 0; i < N; ++i)
+        at[i] = &shared[i == c.second ? c.first : i];
+    std::apply([&](auto*... a) { step(*a...); }, at);
+
+    for (std::size_t i = 0; i < stateSize; ++i) {
+        if (i == c.second)
+            continue; // no variable of its own
+        const double expected = i == c.first ? separate[c.last] : separate[i];
+        EXPECT_EQ(shared[i], expected) << c.name << ", argument " << i;
+    }
+}
+
+TEST(DiffEqTwoBodyMotion, OneVariableForTwoArgumentsIsReadAtEntryAndEndsWithTheLastWrite) {
+    // Arguments X0, Y0, VX0, VY0, XB, YB, VXB, VYB, dt, Mass0, MassB; the new
+    // VX, VY, X, Y are written in this order.
+    const SharedVariable cases[] = {
+        {"X0 and VX0", 0, 2, 0},
+        {"VY0 and Y0", 3, 1, 1},
+        {"VX0 and VY0", 2, 3, 3},
+        {"X0 and dt", 0, 8, 0},
+        {"VY0 and MassB", 3, 10, 3},
+    };
+    const std::array<double, 11> args{1000, 0.08, 0.3, 0.08, 3000, 4000, 0, 0, 100, 1e20, 5e19};
+    for (const auto& c : cases)
+        expectReadAtEntryAndLastWriteKept(args, 4, c,
+                                          [](auto&... a) { diffEq.TwoBodyMotion(a...); });
 }
 
 TEST(DiffEqTwoBodyMotion, FailureAtAnyStageOrInTheUpdateLeavesTheStateAsItWas) {
@@ -248,6 +298,19 @@ TEST(DiffEqRungeKutta4, WithoutMassEachCoordinateMovesByItsVelocity) {
     EXPECT_EQ(s.vx, 1.5);
     EXPECT_EQ(s.vy, 2);
     EXPECT_EQ(s.vz, -0.25);
+}
+
+TEST(DiffEqRungeKutta4, OneVariableForTwoArgumentsIsReadAtEntryAndEndsWithTheLastWrite) {
+    // Arguments X0, Y0, Z0, VX0, VY0, VZ0, dt, Mass; the new VX, VY, VZ, X, Y,
+    // Z are written in this order.
+    const SharedVariable cases[] = {
+        {"Z0 and VZ0", 2, 5, 2},
+        {"VX0 and Y0", 3, 1, 1},
+        {"VZ0 and dt", 5, 6, 5},
+    };
+    const std::array<double, 8> args{3000, 4000, 12000, 1.5, -2, 0.5, 60, 6e24};
+    for (const auto& c : cases)
+        expectReadAtEntryAndLastWriteKept(args, 6, c, [](auto&... a) { diffEq.RungeKutta4(a...); });
 }
 
 TEST(DiffEqRungeKutta4, FailureAtAnyStageOrInTheUpdateLeavesTheStateAsItWas) {
