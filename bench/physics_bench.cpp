@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AccMotion.h"
+#include "AccMotionFormulas.h"
 #include "Constants.h"
 #include "DiffEq.h"
+#include "DiffEqFormulas.h"
 
 namespace {
 
@@ -38,87 +40,53 @@ bool agreesToTheBit(const Twin& twin, const Body& start, Step step) {
 }
 
 // --- Unchecked twins -------------------------------------------------------
-// The operations' arithmetic with plain doubles: the same formulas, in the
-// same order, with std::pow where they take a power. Each benchmark runs once
-// with the real class and once with its twin, so the difference is what the
-// checks cost. noipa keeps every entry a real call on unknown arguments, as a
-// call into the library is; helpers below an entry may be inlined, as there.
+// The operations' own formulas run on bare doubles, with no check and nothing
+// noted. Each benchmark runs once with the real class and once with its twin,
+// so the difference is what the checks cost. noipa keeps every entry a real
+// call on unknown arguments, as a call into the library is; the formulas below
+// an entry may be inlined, as there.
 
-double centralPull(double coord, double x, double y, double Mass) {
-    const double numerator = -kosmadel::G * Mass * coord;
-    const double r = std::sqrt(std::pow(x, 2.0) + std::pow(y, 2.0));
-    return numerator / std::pow(r, 3.0);
-}
+struct Bare {
+    static double finite(double r, const char*) { return r; }
+    static double add(double a, double b, const char*) { return a + b; }
+    static double sub(double a, double b, const char*) { return a - b; }
+    static double mul(double a, double b, const char*) { return a * b; }
+    static double div(double a, double b, const char*) { return a / b; }
+    static double pow(double a, double b, const char*) { return std::pow(a, b); }
+    static double sqrt(double a, const char*) { return std::sqrt(a); }
+};
 
 struct PlainAccMotion {
     [[gnu::noipa]] void MotionPredCorr(const double& X0, const double& Y0, double& X1,
                                        double& Y1, const double& VX0, const double& VY0,
                                        double& VX1, double& VY1, const double& acx,
                                        const double& acy, const double& dt) const {
-        VX1 = VX0 + acx * dt;
-        VY1 = VY0 + acy * dt;
-        const double mx = (VX0 + VX1) / 2.0;
-        const double my = (VY0 + VY1) / 2.0;
-        X1 = X0 + mx * dt;
-        Y1 = Y0 + my * dt;
+        Bare bare;
+        kosmadel::detail::predictAndCorrect(bare, X0, Y0, X1, Y1, VX0, VY0, VX1, VY1, acx, acy,
+                                            dt);
     }
     [[gnu::noipa]] double axGravity(const double& x, const double& y, const double& Mass) const {
-        return centralPull(x, x, y, Mass);
+        Bare bare;
+        return kosmadel::detail::centralPullTerms<false>(bare, x, y, Mass).quotient;
     }
     [[gnu::noipa]] double ayGravity(const double& x, const double& y, const double& Mass) const {
-        return centralPull(y, x, y, Mass);
+        Bare bare;
+        return kosmadel::detail::centralPullTerms<true>(bare, x, y, Mass).quotient;
     }
 };
-
-double halfStep(double a, double dt, double slope) {
-    return a + dt * slope / 2.0;
-}
-
-double fullStep(double a, double dt, double s1, double s2, double s3, double s4) {
-    return a + dt * (((s1 + 2.0 * s2) + 2.0 * s3) + s4) / 6.0;
-}
-
-double cubedDistance(double dx, double dy) {
-    return std::pow(std::pow(dx, 2.0) + std::pow(dy, 2.0), 1.5);
-}
-
-template <bool AlongY>
-double twoPulls(double GM0, double GMB, double X0, double Y0, double XB, double YB) {
-    const double c = AlongY ? Y0 : X0;
-    const double origin = -GM0 * c / cubedDistance(X0, Y0);
-    const double towardB = AlongY ? YB - Y0 : XB - X0;
-    const double secondNumerator = GMB * towardB;
-    return origin + secondNumerator / cubedDistance(X0 - XB, YB - Y0);
-}
 
 struct PlainDiffEq {
     [[gnu::noipa]] void TwoBodyMotion(double& X0, double& Y0, double& VX0, double& VY0,
                                       const double& XB, const double& YB, const double&,
                                       const double&, const double& dt, const double& Mass0,
                                       const double& MassB) const {
-        const double GM0 = kosmadel::G * Mass0;
-        const double GMB = kosmadel::G * MassB;
-        const auto ax = [&](double x, double y) { return twoPulls<false>(GM0, GMB, x, y, XB, YB); };
-        const auto ay = [&](double x, double y) { return twoPulls<true>(GM0, GMB, x, y, XB, YB); };
-
-        const double AX1 = ax(X0, Y0), AY1 = ay(X0, Y0);
-
-        const double VX2 = halfStep(VX0, dt, AX1), VY2 = halfStep(VY0, dt, AY1);
-        const double X2 = halfStep(X0, dt, VX0), Y2 = halfStep(Y0, dt, VY0);
-        const double AX2 = ax(X2, Y2), AY2 = ay(X2, Y2);
-
-        const double VX3 = halfStep(VX0, dt, AX2), VY3 = halfStep(VY0, dt, AY2);
-        const double X3 = halfStep(X0, dt, VX2), Y3 = halfStep(Y0, dt, VY2);
-        const double AX3 = ax(X3, Y3), AY3 = ay(X3, Y3);
-
-        const double VX4 = halfStep(VX0, dt, AX3), VY4 = halfStep(VY0, dt, AY3);
-        const double X4 = halfStep(X0, dt, VX3), Y4 = halfStep(Y0, dt, VY3);
-        const double AX4 = ax(X4, Y4), AY4 = ay(X4, Y4);
-
-        VX0 = fullStep(VX0, dt, AX1, AX2, AX3, AX4);
-        VY0 = fullStep(VY0, dt, AY1, AY2, AY3, AY4);
-        X0 = fullStep(X0, dt, VX0, VX2, VX3, VX4);
-        Y0 = fullStep(Y0, dt, VY0, VY2, VY3, VY4);
+        Bare bare;
+        const auto [VX, VY, X, Y] =
+            kosmadel::detail::twoBodyStep(bare, X0, Y0, VX0, VY0, XB, YB, dt, Mass0, MassB);
+        VX0 = VX;
+        VY0 = VY;
+        X0 = X;
+        Y0 = Y;
     }
 };
 
