@@ -30,24 +30,20 @@ using Clock = std::chrono::steady_clock;
 
 // The real desktop, with "STOP" pressed when the run's script says so. The splash wait runs on
 // a clock that moves by itself, and message boxes are counted instead of waiting for a click.
-// The script's stop test is asked from pump askFrom on only: a run whose stop is already known
-// pays a count and a compare a pass, and the test itself on its last two.
+// A pass costs the harness a count and the script's stop test, a compare or a label's text.
 class StoppingToolkit : public QtToolkit {
 public:
     std::function<bool()> stopNow;
     QPushButton* stop = nullptr;
-    long long askFrom = 1;
     long long pumps = 0;
-    long long stoppedAt = 0; // the pump that pressed "STOP", 0 while none has
     int boxes = 0;
 
     void processEvents() override
     {
         QtToolkit::processEvents();
-        if (++pumps >= askFrom && stop && stopNow()) {
-            stoppedAt = pumps;
+        ++pumps;
+        if (stop && stopNow())
             stop->click();
-        }
     }
     double clockSeconds() override { return now_ += 0.25; }
     void messageBox(const QString&, const QString&, MessageIcon) override { ++boxes; }
@@ -137,7 +133,7 @@ struct PreparedRun {
     std::unique_ptr<Form1> form;
     QPushButton* run = nullptr;
 
-    PreparedRun(const RunScript& script, long long askFrom) : form(std::make_unique<Form1>(kit))
+    explicit PreparedRun(const RunScript& script) : form(std::make_unique<Form1>(kit))
     {
         form->Form_Load();
         for (const char* item : script.menuItems)
@@ -145,7 +141,6 @@ struct PreparedRun {
         run = form->findChild<QPushButton*>(QStringLiteral("Command1"));
         kit.stop = form->findChild<QPushButton*>(QStringLiteral("Command2"));
         kit.stopNow = script.stopWhen(*form, kit);
-        kit.askFrom = askFrom;
         kit.pumps = 0;
     }
     ~PreparedRun()
@@ -161,24 +156,11 @@ struct PreparedRun {
 
 void measureRuns(benchmark::State& state, const RunScript& script)
 {
-    // An untimed first run asks the stop test at every pass and so finds the pump that stops
-    // the run; the timed runs ask it only there and one pump before, where it must not hold.
-    long long stopAt = 0;
-    {
-        PreparedRun first(script, 1);
-        first.run->click();
-        if (!first.succeeded(script) || first.kit.stoppedAt < 2) {
-            state.SkipWithError("the first run did not do what it should");
-            return;
-        }
-        stopAt = first.kit.stoppedAt;
-    }
-
     long long passes = 0, paints = 0, paintsBehind = 0;
     Clock::duration inRun{};
     for (auto _ : state) {
         state.PauseTiming();
-        auto prepared = std::make_unique<PreparedRun>(script, stopAt - 1);
+        auto prepared = std::make_unique<PreparedRun>(script);
         if (!FirstPaints().wait()) {
             state.ResumeTiming();
             state.SkipWithError("the windows did not come up painted");
@@ -194,7 +176,7 @@ void measureRuns(benchmark::State& state, const RunScript& script)
         state.PauseTiming();
         paints += painted.all;
         paintsBehind += painted.behind;
-        const bool succeeded = prepared->succeeded(script) && prepared->kit.stoppedAt == stopAt;
+        const bool succeeded = prepared->succeeded(script);
         passes += prepared->kit.pumps;
         prepared.reset();
         state.ResumeTiming();
