@@ -73,12 +73,14 @@ QString FrmSplash::versionLine(int major, int minor, int revision)
 
 void FrmSplash::showCentered()
 {
-    if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = geometry();
-            frame.moveCenter(screen->geometry().center());
-            move(frame.topLeft());
-        }
+    // Up already and kept on top: asking again would only queue a restacking request for the
+    // window manager at every pass of the wait, and that backlog delays the main window.
+    if (isVisible())
+        return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
     }
     show();
     raise();

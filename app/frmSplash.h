@@ -14,6 +14,7 @@ public:
     // "Version " and the three numbers joined by points, as plain decimal digits.
     static QString versionLine(int major, int minor, int revision);
 
+    // Puts the window on the screen, centred and in front, when it is not there already.
     void showCentered();
     // Unloaded windows are hidden at once and replaced by a fresh one at the next show.
     bool isUnloaded() const { return unloaded_; }

@@ -1,6 +1,7 @@
 #include "AppInfo.h"
 #include "Form1.h"
 #include "ScriptedToolkit.h"
+#include "WindowRequestLog.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -79,6 +80,27 @@ TEST_P(SplashWait, NeitherShortenedNorLeftClosed)
     EXPECT_EQ(kit.pumps, 5); // the same passes as an undisturbed wait of 0.25 s steps
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(splash(), nullptr);
+}
+
+// Asked at every pass of the wait, the window manager's backlog kept the main window off the
+// screen for seconds.
+TEST_P(SplashWait, BringsTheSplashForwardOnlyWhenItAppears)
+{
+    const Interruption& interruption = GetParam();
+    ScriptedToolkit kit;
+    kit.tick = 0.01; // about a hundred passes
+    Form1 form(kit);
+    const WindowRequestLog log;
+    int pass = 0;
+    kit.onPump = [&] {
+        if (++pass == 20)
+            interruption.act(splash());
+    };
+    form.Form_Load();
+    EXPECT_GT(kit.pumps, 90);
+    const QString name = QStringLiteral("frmSplash");
+    EXPECT_EQ(log.count(name, QEvent::Show), interruption.closes ? 2 : 1);
+    EXPECT_EQ(log.count(name, QEvent::ZOrderChange), log.count(name, QEvent::Show));
 }
 
 INSTANTIATE_TEST_SUITE_P(
