@@ -35,7 +35,7 @@ TEST_F(RunRequests, RunsAskNothingOfTheWindowsOnceGoing)
                 log = std::make_unique<WindowRequestLog>();
             } else if (pass == 5000) { // several redraws of either run
                 checked = true;
-                EXPECT_FALSE(form->findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());
+                EXPECT_FALSE(label(QStringLiteral("Label3"))->text().isEmpty());
                 const std::vector<WindowRequestLog::Request>& asked = log->requests;
                 EXPECT_TRUE(asked.empty()) << asked.size() << " requests, the first event type "
                                            << int(asked.front().type) << " for "

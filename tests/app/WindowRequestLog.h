@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 // Records, while it lives, what the program asks of the window system for its windows: to show
@@ -23,10 +24,8 @@ public:
 
     int count(const QString& window, QEvent::Type type) const
     {
-        int n = 0;
-        for (const Request& r : requests)
-            n += r.window == window && r.type == type ? 1 : 0;
-        return n;
+        return int(std::count_if(requests.begin(), requests.end(),
+                                 [&](const Request& r) { return r.window == window && r.type == type; }));
     }
 
     std::vector<Request> requests;
